@@ -1,0 +1,113 @@
+"""Turns the sources under Resources/ into the files that the game loads.
+
+    name.svg       becomes name.png, one pixel to the point
+    name.svg.j2    a Jinja template; each {% call picture(name, width, height) %} becomes a PNG
+    name.gen.py    is run with the folder to write into, for sounds, flags and tables
+    _name          a shared source such as the art kit; it yields nothing itself
+    anything else  is copied
+
+What a source yields lands in the source's own folder below the output root.
+"""
+
+import hashlib
+import json
+import math
+import shutil
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+import jinja2
+
+SVG_FRAME = (
+    '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+    'width="{0}" height="{1}" viewBox="0 0 {0} {1}">{2}</svg>'
+)
+
+
+def rasterise(svg, target):
+    target.parent.mkdir(parents=True, exist_ok=True)
+    subprocess.run(["rsvg-convert", "--output", target], input=svg.encode(), check=True)
+
+
+def render_template(root, source, folder):
+    def picture(name, width, height, caller):
+        rasterise(SVG_FRAME.format(width, height, caller()), folder / f"{name}.png")
+        return ""
+
+    templates = jinja2.Environment(
+        loader=jinja2.FileSystemLoader(root), undefined=jinja2.StrictUndefined
+    )
+    templates.globals.update(picture=picture, math=math)
+    templates.get_template(str(source.relative_to(root))).render()
+
+
+def convert(root, source, folder):
+    if source.name.endswith(".svg.j2"):
+        render_template(root, source, folder)
+    elif source.suffix == ".svg":
+        rasterise(source.read_text(), folder / f"{source.stem}.png")
+    elif source.name.endswith(".gen.py"):
+        subprocess.run([sys.executable, "-B", source, folder], check=True)
+    else:
+        shutil.copy(source, folder)
+
+
+def build(root, source, output):
+    """Builds one source and returns the paths that it yielded, relative to the output root."""
+    place = source.parent.relative_to(root)
+    with tempfile.TemporaryDirectory() as scratch:
+        try:
+            convert(root, source, Path(scratch))
+        except (subprocess.CalledProcessError, jinja2.TemplateError) as error:
+            sys.exit(f"{source}:{getattr(error, 'lineno', 1)}: {error}")
+        shutil.copytree(scratch, output / place, dirs_exist_ok=True, copy_function=shutil.copy)
+        (output / place).chmod(0o755)
+        return [str(place / file.relative_to(scratch)) for file in files_below(Path(scratch))]
+
+
+def files_below(folder):
+    return sorted(path for path in folder.rglob("*") if path.is_file())
+
+
+def fingerprint(source, shared):
+    """Changes whenever the source does, or a shared source that it may read."""
+    reads_shared = source.name.endswith((".svg.j2", ".gen.py"))
+    near = [file for file in shared if reads_shared and may_read(source, file)]
+    return hashlib.sha1(b"".join(file.read_bytes() for file in [source, *near])).hexdigest()
+
+
+def may_read(source, shared_file):
+    if source.name.endswith(".svg.j2"):
+        return shared_file.name.endswith(".j2")
+    return shared_file.parent == source.parent or shared_file.name in source.read_text()
+
+
+def main(root, output):
+    files = files_below(root)
+    shared = [file for file in files if file.name.startswith("_")]
+    sources = {str(file.relative_to(root)): file for file in files if file not in shared}
+    prints = {name: fingerprint(source, shared) for name, source in sources.items()}
+
+    manifest_path = output.with_suffix(".json")
+    known = json.loads(manifest_path.read_text()) if manifest_path.exists() else {}
+    manifest = {
+        name: entry
+        for name, entry in known.items()
+        if entry["print"] == prints.get(name) and all((output / f).exists() for f in entry["files"])
+    }
+    stale = [name for name in sources if name not in manifest]
+    with ThreadPoolExecutor(8) as pool:
+        for name, made in zip(stale, pool.map(lambda n: build(root, sources[n], output), stale)):
+            manifest[name] = {"print": prints[name], "files": made}
+
+    wanted = {output / file for entry in manifest.values() for file in entry["files"]}
+    for orphan in set(files_below(output)) - wanted:
+        orphan.unlink()
+    manifest_path.write_text(json.dumps(manifest))
+
+
+if __name__ == "__main__":
+    main(Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve())
