@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/Service.h"
+
+#include <string>
+
+/// Posted after a successful Facebook login, with the texts "token" and "userId".
+inline constexpr const char* FB_LOGIN_RESULT = "fb_login_result";
+/// Posted after a successful purchase, with the text "payReceipt".
+inline constexpr const char* PAY_RESULT = "pay_result";
+
+/// The game's only road to the Java layer. Where that layer cannot be reached, the device id is
+/// empty, the language is 0 and the three actions do nothing.
+class PlatformManager {
+public:
+    static PlatformManager* getInstance() { return engine::lazyService(m_instance); }
+
+    std::string getDeviceId();
+    /// The API's code for the system's language, which is not the language of the interface.
+    int getLanguage();
+    int getDeviceType() { return deviceType; }
+    int getDownloadChanelId() { return downloadChannel; }
+
+    /// FB_LOGIN_RESULT follows on success; a cancelled or failed login is never answered.
+    void facebookLogin();
+    /// Opens Facebook's friend invitation.
+    void facebookFriend();
+    /// PAY_RESULT follows on success; a cancelled or failed purchase is never answered.
+    void quontaPay(std::string productId);
+
+private:
+    static constexpr int deviceType = 2;
+    static constexpr int downloadChannel = 1;
+
+    static inline PlatformManager* m_instance = nullptr;
+};
