@@ -11,5 +11,10 @@ pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 
+# Debian's own JDK, whichever other one the machine prefers.
+file(GLOB JAVA_HOME /usr/lib/jvm/java-17-openjdk-*)
+find_package(Java 17 REQUIRED COMPONENTS Development)
+find_package(JNI REQUIRED COMPONENTS JVM)
+
 # Debian's own interpreter, because it is the one that sees Debian's Python packages.
 find_program(PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
