@@ -1,0 +1,119 @@
+#pragma once
+
+#include "base/Color.h"
+#include "base/Geometry.h"
+#include "render/Texture.h"
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+/// How a picture is coloured.
+struct Paint {
+    /// Multiplies the picture; its alpha is the opacity.
+    Color color;
+    bool greyed = false;
+};
+
+/// One frame, recorded back to front as clipped triangles, in world points with y upwards.
+/// What is transparent, off screen or clipped away is not recorded.
+class DrawList {
+public:
+    using Paint = engine::Paint;
+
+    /// Starts a frame that shows `screen`.
+    void reset(Rect screen);
+    Rect screen() const { return screen_; }
+    /// The window's real scale. It outlasts reset().
+    float pixelsPerPoint() const { return pixelsPerPoint_; }
+    void setPixelsPerPoint(float scale) { pixelsPerPoint_ = scale; }
+
+    /// Draws `source`, in the texture's pixels from its top-left, over `target`.
+    void addPicture(const TextureRef& texture, const Affine& toWorld, Rect target, Rect source, Paint paint);
+    /// Draws the triangle fan `points` out of a picture that covers (0, 0) to `size`.
+    void addFan(const TextureRef& texture, const Affine& toWorld, Size size, std::span<const Vec2> points,
+                Paint paint);
+    void addFill(const Affine& toWorld, Rect target, Color color);
+    /// Draws a whole texture, on whole pixels when it is upright, so that text stays crisp.
+    void addText(const TextureRef& texture, const Affine& toWorld, Rect target, Color color);
+
+    /// Until pop(), shows only what lies inside `world`. All clips and masks nest.
+    void pushClip(Rect world);
+    /// Until pop(), shows only what lies on one of the tiles, which must not overlap.
+    void pushClip(std::span<const Rect> worldTiles);
+    /// Until pop(), shows only what lies where the picture's alpha exceeds the threshold (0 to 1).
+    void pushMask(const TextureRef& texture, const Affine& toWorld, Rect target, float alphaThreshold);
+    void pop();
+
+    /// Whether any of `world` lies on the screen and within the bounds of the current clip.
+    bool isVisible(Rect world) const;
+
+    bool operator==(const DrawList&) const = default;
+
+    // What the back end reads.
+
+    struct Vertex {
+        Vec2 position;
+        /// From (0, 0) at the texture's top-left to (1, 1).
+        Vec2 uv;
+        bool operator==(const Vertex&) const = default;
+    };
+
+    struct Mask {
+        TextureRef texture;
+        Affine worldToUv;
+        float alphaThreshold = 0;
+        bool operator==(const Mask&) const = default;
+    };
+
+    /// Everything but the shape of what is drawn.
+    struct Material {
+        /// Null for a plain fill.
+        TextureRef texture;
+        Color color;
+        bool greyed = false;
+        /// How many times the texture is halved before it is sampled, for a shrunk picture.
+        int halvings = 0;
+        /// Whether each texel lands on exactly one pixel, so that no filtering is needed.
+        bool isPixelExact = false;
+        std::vector<Mask> masks;
+        bool operator==(const Material&) const = default;
+    };
+
+    /// A run of triangles of one material.
+    struct Batch {
+        Material material;
+        int firstVertex = 0;
+        int vertexCount = 0;
+        bool operator==(const Batch&) const = default;
+    };
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+    /// Whether something opaque covers the whole screen, so that it needs no clearing.
+    bool coversScreen() const { return coversScreen_; }
+
+private:
+    struct Clip {
+        Rect bounds;
+        std::vector<Rect> tiles;
+        std::vector<Mask> masks;
+        bool operator==(const Clip&) const = default;
+    };
+
+    Material materialFor(const TextureRef& texture, const Affine& texelToWorld, Paint paint) const;
+    void addQuad(const Material& material, const Affine& toWorld, Rect target, Rect uv);
+    void addPolygon(const Material& material, std::span<const Vertex> corners);
+    void appendTriangles(const Material& material, std::span<const Vertex> corners);
+    Vec2 toPixels(Vec2 world) const;
+
+    Rect screen_;
+    float pixelsPerPoint_ = 1;
+    bool coversScreen_ = false;
+    std::vector<Clip> clips_{Clip{}};
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+} // namespace engine
