@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+/// The game's one way to speak HTTP. It knows nothing of signatures or JSON.
+class HttpController {
+public:
+    enum REQUEST_TYPE { GET, POST };
+    using Callback = std::function<void(const std::string& body)>;
+
+    /// `callback` runs in a later frame, and only for an answer with status 200. A node passes it
+    /// through `guarded`. A POST sends `body` up to its first NUL; a GET sends none.
+    static void httpRequest(const std::string& url, REQUEST_TYPE type, const std::string& body,
+                            Callback callback);
+};
