@@ -1,0 +1,26 @@
+#pragma once
+
+#include "actions/Action.h"
+
+namespace engine {
+
+/// A handle on a running action or timer. It is safe to use, or to drop, at any time.
+class Task {
+public:
+    Task() = default;
+
+    /// Lets `action` run on `owner` in every frame that finds the owner on the stage.
+    static Task start(Node& owner, Action action);
+    /// Gives one frame's time to every task, oldest first. Tasks started meanwhile wait a frame.
+    static void advanceAll(float seconds);
+
+    bool isRunning() const;
+    void stop();
+
+    struct State;
+
+private:
+    std::weak_ptr<State> state_;
+};
+
+} // namespace engine

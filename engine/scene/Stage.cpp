@@ -1,0 +1,115 @@
+#include "scene/Stage.h"
+
+#include "base/MainQueue.h"
+#include "base/Service.h"
+#include "render/DrawList.h"
+#include "render/Texture.h"
+#include "scene/FramePool.h"
+
+#include <utility>
+
+namespace engine {
+
+Stage::~Stage()
+{
+    // While the keyboard is still there for the nodes to let go of.
+    touches_ = {};
+    next_ = outgoing_ = scene_ = nullptr;
+}
+
+void Stage::replaceScene(Scene* next, Transition transition)
+{
+    if (!next)
+        return;
+    next_ = handleOf(*next);
+    nextTransition_ = transition;
+}
+
+void Stage::clear()
+{
+    touches_.cancel();
+    retire(outgoing_);
+    retire(scene_);
+    next_.reset();
+    endFrame();
+}
+
+void Stage::step(float seconds)
+{
+    changeScene(); // one that a touch asked for
+    runMainThreadJobs();
+    Task::advanceAll(seconds);
+
+    transitionElapsed_ += seconds;
+    if (transitionElapsed_ >= transition_.seconds)
+        retire(outgoing_);
+    changeScene();
+    endFrame();
+}
+
+void Stage::changeScene()
+{
+    if (!next_)
+        return;
+    touches_.cancel();
+    keyboard_.focus(nullptr);
+    retire(outgoing_);
+
+    Handle<Scene> next = std::exchange(next_, nullptr);
+    transition_ = nextTransition_;
+    transitionElapsed_ = 0;
+    if (transition_.seconds > 0)
+        outgoing_ = scene_;
+    else
+        retire(scene_);
+    scene_ = std::move(next);
+    scene_->enter();
+}
+
+void Stage::retire(Handle<Scene>& scene)
+{
+    if (!scene)
+        return;
+    scene->exit();
+    FramePool::instance().keep(std::exchange(scene, nullptr));
+    hasRetiredScene_ = true;
+}
+
+void Stage::endFrame()
+{
+    FramePool::instance().drain();
+    if (std::exchange(hasRetiredScene_, false))
+        Texture::releaseUnused();
+}
+
+void Stage::record(DrawList& list) const
+{
+    list.reset(Rect::of(visibleSize()));
+    list.setPixelsPerPoint(screen().pixelsPerPoint());
+    if (outgoing_)
+        transition_.record(list, *outgoing_, *scene_, transitionElapsed_ / transition_.seconds);
+    else if (scene_)
+        scene_->visit(list, {});
+}
+
+void Stage::touchBegan(Vec2 world)
+{
+    if (const KeyboardClient* client = keyboard_.focused(); client && !client->keepsFocusAt(world))
+        keyboard_.focus(nullptr);
+    if (takesInput())
+        touches_.begin(*scene_, world);
+}
+
+void Stage::turnWheel(Vec2 world, float notches)
+{
+    if (takesInput())
+        TouchDispatcher::wheel(*scene_, world, notches);
+}
+
+Stage& stage()
+{
+    static Stage* instance = nullptr;
+    return *lazyService(instance);
+}
+
+} // namespace engine

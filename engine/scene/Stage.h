@@ -1,0 +1,60 @@
+#pragma once
+
+#include "scene/Keyboard.h"
+#include "scene/Scene.h"
+#include "scene/TouchDispatcher.h"
+#include "scene/Transition.h"
+
+namespace engine {
+
+/// Runs one scene at a time, a frame at a time. The host, or a test, feeds it input and time.
+class Stage {
+public:
+    ~Stage();
+
+    /// Changes to `next` between frames; of several requests in one frame the last counts, and null
+    /// is passed over. Without a transition the old scene exits, then the new one enters. With one,
+    /// the new scene enters at its start, the old one exits at its end, and touches wait.
+    void replaceScene(Scene* next, Transition transition = {});
+    /// The running scene (during a transition, the incoming one), or null before the first.
+    Scene* scene() const { return scene_.get(); }
+    bool isChangingScene() const { return next_ || outgoing_; }
+    /// Takes every scene off the stage.
+    void clear();
+
+    /// One frame: the jobs from other threads, then actions and timers, then a change of scene.
+    void step(float seconds);
+    /// Replaces the content of `list` by what the screen shows now.
+    void record(DrawList& list) const;
+
+    /// The finger and the wheel, in world points.
+    void touchBegan(Vec2 world);
+    void touchMoved(Vec2 world) { touches_.move(world); }
+    void touchEnded(Vec2 world) { touches_.end(world); }
+    void turnWheel(Vec2 world, float notches);
+
+    TouchDispatcher& touches() { return touches_; }
+    Keyboard& keyboard() { return keyboard_; }
+
+private:
+    bool takesInput() const { return scene_ && !isChangingScene(); }
+    void changeScene();
+    void retire(Handle<Scene>& scene);
+    void endFrame();
+
+    Keyboard keyboard_;
+    TouchDispatcher touches_;
+
+    Handle<Scene> scene_;
+    Handle<Scene> next_;
+    Transition nextTransition_;
+
+    Handle<Scene> outgoing_;
+    Transition transition_;
+    float transitionElapsed_ = 0;
+    bool hasRetiredScene_ = false;
+};
+
+Stage& stage();
+
+} // namespace engine

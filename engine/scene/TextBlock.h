@@ -1,0 +1,36 @@
+#pragma once
+
+#include "text/TextLayout.h"
+
+#include <optional>
+
+namespace engine {
+
+class DrawList;
+
+/// A text with its style, laid out when first measured and rasterised when first seen.
+/// Labels and widgets draw their texts through it.
+class TextBlock {
+public:
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+    const TextStyle& style() const { return style_; }
+    void setStyle(const TextStyle& style);
+
+    const TextLayout& layout() const;
+    Size size() const { return layout().size(); }
+    /// Records it with its lower-left corner at the origin of `toWorld`.
+    void draw(DrawList& list, const Affine& toWorld, Color tint);
+
+private:
+    void invalidate();
+
+    std::string text_;
+    TextStyle style_;
+    mutable std::optional<TextLayout> layout_;
+    TextLayout::Raster raster_;
+    /// The scale of `raster_`; 0 while there is none.
+    float rasterScale_ = 0;
+};
+
+} // namespace engine
