@@ -20,8 +20,7 @@ public:
     void poll(std::chrono::milliseconds patience = {});
     /// Moves the servers' clock on, and runs the timers that fall due.
     void advance(double seconds);
-    /// Whether a client has yet to read something that was sent to it.
-    bool isDelivering() const { return backend_.transport.isDelivering(); }
+    Traffic traffic() const { return backend_.transport.traffic(); }
 
     Accounts& accounts() { return backend_.accounts; }
     GameServer& ludo() { return ludo_; }

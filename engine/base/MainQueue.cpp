@@ -24,10 +24,12 @@ void postToMainThread(std::function<void()> job)
     waitingJobs.push_back(std::move(job));
 }
 
-void runMainThreadJobs()
+bool runMainThreadJobs()
 {
-    for (const auto& job : takeJobs())
+    const auto jobs = takeJobs();
+    for (const auto& job : jobs)
         job();
+    return !jobs.empty();
 }
 
 void discardMainThreadJobs()

@@ -8,7 +8,8 @@ namespace engine {
 void postToMainThread(std::function<void()> job);
 
 /// Runs the jobs posted so far, oldest first. Those that they post wait for the next call.
-void runMainThreadJobs();
+/// False if there were none.
+bool runMainThreadJobs();
 
 /// Drops the jobs that wait.
 void discardMainThreadJobs();

@@ -136,7 +136,7 @@ public:
         write();
     }
 
-    bool isDelivering() const { return !outbox_.empty() || (received_ != written_ && !isClosing_); }
+    bool isDelivering() const { return isClosing_ || !outbox_.empty() || received_ != written_; }
 
 private:
     void readUnless(error_code error)
@@ -244,6 +244,7 @@ struct Transport::Sockets {
     std::list<Listener> listeners;
     std::map<PeerId, std::shared_ptr<WebSocketSession>> peers;
     std::uint64_t peersSeen = 0;
+    std::uint64_t messagesReceived = 0;
 
     void listen(std::uint16_t port, std::function<void(tcp::socket)> serve)
     {
@@ -275,6 +276,10 @@ void Transport::serveHttps(std::uint16_t port, const Certificate& certificate, H
 
 void Transport::serveWebSocket(std::uint16_t port, WebSocketHandler handler)
 {
+    handler.onMessage = [this, onMessage = handler.onMessage](PeerId peer, std::string_view message) {
+        ++sockets_->messagesReceived;
+        onMessage(peer, message);
+    };
     handler.onClosed = [this, onClosed = handler.onClosed](PeerId peer) {
         sockets_->peers.erase(peer);
         onClosed(peer);
@@ -306,9 +311,11 @@ void Transport::poll(std::chrono::milliseconds patience)
     sockets_->io.poll();
 }
 
-bool Transport::isDelivering() const
+Traffic Transport::traffic() const
 {
-    return std::ranges::any_of(sockets_->peers, [](const auto& peer) { return peer.second->isDelivering(); });
+    const auto isDelivering = [](const auto& peer) { return peer.second->isDelivering(); };
+    return {sockets_->peers.size(), sockets_->messagesReceived,
+            std::ranges::any_of(sockets_->peers, isDelivering)};
 }
 
 } // namespace standin

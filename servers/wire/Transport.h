@@ -38,6 +38,15 @@ struct WebSocketHandler {
     std::function<void(PeerId)> onClosed;
 };
 
+/// What a client in the same process must know to tell that nothing is on its way.
+struct Traffic {
+    /// WebSocket connections, from their first byte to their end.
+    std::size_t connections = 0;
+    std::uint64_t messagesReceived = 0;
+    /// Whether some peer has yet to read a message. A ping follows each burst, and its pong is the receipt.
+    bool isDelivering = false;
+};
+
 /// The sockets of one loopback address. Handlers run only inside `poll`.
 ///
 /// The constructor and each `serve...` throw, with words for the user, if they cannot have what they ask for.
@@ -57,9 +66,7 @@ public:
 
     /// Does all that can be done now, after waiting at most `patience` for something to do.
     void poll(std::chrono::milliseconds patience);
-    /// Whether some peer has yet to read a message sent to it. A ping follows each burst of messages, and
-    /// its pong is the receipt.
-    bool isDelivering() const;
+    Traffic traffic() const;
 
 private:
     struct Sockets;
