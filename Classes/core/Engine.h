@@ -10,5 +10,14 @@
 #include "scene/NineSlice.h"
 #include "scene/RadialProgress.h"
 #include "scene/Stage.h"
+#include "ui/Button.h"
+#include "ui/EditBox.h"
+#include "ui/Layout.h"
+#include "ui/LayoutLoader.h"
+#include "ui/ListView.h"
+#include "ui/RadioGroup.h"
+#include "ui/Slider.h"
+#include "ui/TableView.h"
+#include "ui/Text.h"
 
 using namespace engine;

@@ -284,7 +284,9 @@ Affine Node::toParentTransform() const
 
 Affine Node::toWorldTransform() const
 {
-    return parent_ ? parent_->toWorldTransform() * toParentTransform() : toParentTransform();
+    if (!parent_)
+        return toParentTransform();
+    return parent_->toWorldTransform() * Affine::translation(parent_->childShift_) * toParentTransform();
 }
 
 Vec2 Node::toLocal(Vec2 world) const
@@ -364,7 +366,7 @@ void Node::visit(DrawList& list, const DrawState& inherited)
         return;
     const DrawState state{inherited.toWorld * toParentTransform(),
                           inherited.opacity * static_cast<float>(opacity_) / OPAQUE};
-    const DrawState forChildren{state.toWorld, cascadesOpacity_ ? state.opacity : inherited.opacity};
+    const DrawState forChildren{state.toWorld * Affine::translation(childShift_), cascadesOpacity_ ? state.opacity : inherited.opacity};
     if (forChildren.opacity <= 0)
         return;
     if (!clipsChildren_) {
@@ -389,7 +391,7 @@ void Node::drawWithChildren(DrawList& list, const DrawState& state, const DrawSt
 
 Color Node::tint(const DrawState& state) const
 {
-    return color_.withAlpha(static_cast<std::uint8_t>(std::lround(color_.a * state.opacity)));
+    return color_.faded(state.opacity);
 }
 
 } // namespace engine

@@ -227,6 +227,8 @@ protected:
     virtual void drawWithChildren(DrawList& list, const DrawState& state, const DrawState& forChildren);
     /// The node's colour with the opacity of `state` in its alpha.
     Color tint(const DrawState& state) const;
+    /// Moves all children together and leaves their positions alone, as scrolling does.
+    void setChildShift(Vec2 shift) { childShift_ = shift; }
 
 private:
     friend class Stage;
@@ -255,6 +257,7 @@ private:
     int zOrder_ = 0;
 
     Vec2 position_;
+    Vec2 childShift_;
     Vec2 anchor_;
     Size size_;
     Vec2 scale_{1, 1};
