@@ -2,6 +2,8 @@
 
 #include "scene/FramePool.h"
 
+#include <span>
+
 namespace engine {
 
 void TableView::reloadData()
@@ -30,8 +32,10 @@ void TableView::onScrolled()
     const Rect view = areaInView();
     const auto lowerEdges = std::span(rowEdges_).first(rowEdges_.size() - 1);
     const auto upperEdges = std::span(rowEdges_).subspan(1);
-    const auto first = static_cast<std::size_t>(std::ranges::upper_bound(upperEdges, view.y) - upperEdges.begin());
-    const auto end = static_cast<std::size_t>(std::ranges::lower_bound(lowerEdges, view.top()) - lowerEdges.begin());
+    const auto first =
+        static_cast<std::size_t>(std::ranges::upper_bound(upperEdges, view.y) - upperEdges.begin());
+    const auto end =
+        static_cast<std::size_t>(std::ranges::lower_bound(lowerEdges, view.top()) - lowerEdges.begin());
 
     queueCellsOutside(first, end);
     for (std::size_t index = first; index < end; ++index) {
