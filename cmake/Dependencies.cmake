@@ -15,6 +15,8 @@ pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 file(GLOB JAVA_HOME /usr/lib/jvm/java-17-openjdk-*)
 find_package(Java 17 REQUIRED COMPONENTS Development)
 find_package(JNI REQUIRED COMPONENTS JVM)
+include(UseJava)
+set(CMAKE_JAVA_COMPILE_FLAGS -encoding UTF-8 -Xlint:all,-path -Werror)
 
 # Debian's own interpreter, because it is the one that sees Debian's Python packages.
 find_program(PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <climits>
+
 namespace platform {
 namespace {
 
-void requestContext(const FrameBufferBits& bits)
+void requestContext(const engine::FrameBufferBits& bits)
 {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -42,6 +44,24 @@ Window::Window(const WindowOptions& options)
 Window::~Window()
 {
     close();
+}
+
+std::optional<PixelSize> Window::roomOnDisplay()
+{
+    // Video stays on for the window that follows: starting it twice would slow the launch.
+    SDL_Rect room;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GetDisplayUsableBounds(0, &room) != 0)
+        return std::nullopt;
+    return PixelSize{room.w, room.h};
+}
+
+void Window::setIcon(const engine::Bitmap& icon)
+{
+    constexpr int bytesPerPixel = sizeof(std::uint32_t);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels.data()), icon.width,
+        icon.height, bytesPerPixel * CHAR_BIT, icon.width * bytesPerPixel, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 void Window::makeCurrent()

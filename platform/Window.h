@@ -1,5 +1,9 @@
 #pragma once
 
+#include "app/Application.h"
+#include "render/Bitmap.h"
+
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -14,20 +18,10 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
-/// The least numbers of bits that the frame buffer must have.
-struct FrameBufferBits {
-    int red = 8;
-    int green = 8;
-    int blue = 8;
-    int alpha = 8;
-    int depth = 0;
-    int stencil = 0;
-};
-
 struct WindowOptions {
     std::string title;
     PixelSize size;
-    FrameBufferBits bits;
+    engine::FrameBufferBits bits;
     bool hidden = false;
 };
 
@@ -40,6 +34,10 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    /// The part of the main display that windows may take; none when there is no display.
+    static std::optional<PixelSize> roomOnDisplay();
+
+    void setIcon(const engine::Bitmap& icon);
     /// Sends this thread's drawing to this window.
     void makeCurrent();
     /// Shows what has been drawn.

@@ -3,6 +3,7 @@
 #include "base/Fault.h"
 #include "base/MainQueue.h"
 #include "base/Service.h"
+#include "core/AppDelegate.h"
 #include "render/DrawList.h"
 #include "storage/Files.h"
 
@@ -12,7 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Size DESIGN_SIZE{750, 1334};
 constexpr std::chrono::seconds START_OF_TIME{1'725'364'800};
 
 std::filesystem::path makeScratchFolder()
@@ -110,9 +110,7 @@ void StageTest::setScreen(const ScreenShape& shape)
 {
     shape_ = shape;
     screen().setFrame(shape.pixels, shape.topInset, shape.bottomInset);
-    const bool isWide = shape.pixels.width / shape.pixels.height > DESIGN_SIZE.width / DESIGN_SIZE.height;
-    screen().setDesignResolution(DESIGN_SIZE,
-                                 isWide ? ResolutionPolicy::FixedHeight : ResolutionPolicy::FixedWidth);
+    AppDelegate::fitDesignToScreen();
 }
 
 void StageTest::runScene(Scene* scene)

@@ -4,11 +4,6 @@
 
 #include <string>
 
-/// Posted after a successful Facebook login, with the texts "token" and "userId".
-inline constexpr const char* FB_LOGIN_RESULT = "fb_login_result";
-/// Posted after a successful purchase, with the text "payReceipt".
-inline constexpr const char* PAY_RESULT = "pay_result";
-
 /// The game's only road to the Java layer. Where that layer cannot be reached, the device id is
 /// empty, the language is 0 and the three actions do nothing.
 class PlatformManager {
@@ -21,11 +16,11 @@ public:
     int getDeviceType() { return deviceType; }
     int getDownloadChanelId() { return downloadChannel; }
 
-    /// FB_LOGIN_RESULT follows on success; a cancelled or failed login is never answered.
+    /// notifications::FB_LOGIN_RESULT follows on success; a cancelled or failed login is never answered.
     void facebookLogin();
     /// Opens Facebook's friend invitation.
     void facebookFriend();
-    /// PAY_RESULT follows on success; a cancelled or failed purchase is never answered.
+    /// notifications::PAY_RESULT follows on success; a cancelled or failed purchase is never answered.
     void quontaPay(std::string productId);
 
 private:

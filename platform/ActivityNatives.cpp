@@ -1,0 +1,67 @@
+// The native methods of AppActivity, by which it starts, runs and ends the game.
+
+#include "DesktopHost.h"
+#include "core/AppConfig.h"
+#include "core/AppDelegate.h"
+#include "jni/Jni.h"
+#include "storage/Files.h"
+
+#include <vector>
+
+using namespace engine;
+using namespace platform;
+
+namespace {
+
+AppDelegate application;
+std::optional<DesktopHost> host;
+
+std::vector<std::string> fromJavaStrings(JNIEnv& env, jobjectArray array)
+{
+    std::vector<std::string> texts;
+    for (jsize i = 0; i < env.GetArrayLength(array); ++i)
+        texts.push_back(fromJavaString(env, static_cast<jstring>(env.GetObjectArrayElement(array, i))));
+    return texts;
+}
+
+void prepareFiles(const HostOptions& options)
+{
+    setPackageRoot(options.resources);
+    if (const auto error = AppConfig::load(options.config.empty() ? packagedPath(AppConfig::PACKAGED_FILE) : options.config))
+        throw std::runtime_error(*error);
+
+    std::error_code error;
+    std::filesystem::create_directories(options.data, error);
+    if (error)
+        throw std::runtime_error("cannot make the data folder " + options.data.string() + ": " + error.message());
+    setWritableRoot(options.data);
+}
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jstring JNICALL Java_com_quontaplay_AppActivity_launchGame(JNIEnv* env, jclass, jobjectArray arguments)
+{
+    try {
+        const HostOptions options = HostOptions::parse(fromJavaStrings(*env, arguments));
+        prepareFiles(options);
+        host.emplace(application, options);
+        return toJavaString(*env, options.data.string());
+    } catch (const std::runtime_error& error) {
+        env->ThrowNew(env->FindClass("java/io/IOException"), error.what());
+        return nullptr;
+    }
+}
+
+JNIEXPORT jboolean JNICALL Java_com_quontaplay_AppActivity_runFrame(JNIEnv*, jclass)
+{
+    return host->runFrame();
+}
+
+JNIEXPORT void JNICALL Java_com_quontaplay_AppActivity_endGame(JNIEnv*, jclass)
+{
+    host.reset();
+}
+
+} // extern "C"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Window.h"
+#include "render/DrawList.h"
+#include "render/Renderer.h"
+
+namespace platform {
+
+/// A window that shows the stage, and draws only when the picture changes.
+class View {
+public:
+    explicit View(const WindowOptions& options) : window_(options) {}
+
+    Window& window() { return window_; }
+
+    /// Brings the window up to date with the stage.
+    void show();
+    /// Has the next show() draw in any case, because the window has lost its content.
+    void invalidate() { isValid_ = false; }
+    int framesDrawn() const { return framesDrawn_; }
+
+private:
+    Window window_;
+    engine::Renderer renderer_;
+    engine::DrawList shown_;
+    engine::DrawList next_;
+    bool isValid_ = false;
+    int framesDrawn_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,92 @@
+package com.quontaplay;
+
+import com.quontaplay.SdkManager.FacebookManager;
+import com.quontaplay.SdkManager.GooglePay;
+import java.io.IOException;
+import java.nio.file.Path;
+import java.util.Locale;
+import java.util.Queue;
+import java.util.concurrent.ConcurrentLinkedQueue;
+
+/** The desktop's activity: loads the game's library, runs its frames and answers its calls. */
+public final class AppActivity {
+    private static final int ENGLISH = 0;
+    private static final int ARABIC = 1;
+
+    private static AppActivity instance;
+
+    private final Queue<Runnable> mainThreadJobs = new ConcurrentLinkedQueue<>();
+    private final FacebookManager facebook = new FacebookManager(mainThreadJobs::add);
+    private final GooglePay googlePay = new GooglePay(mainThreadJobs::add);
+    private final String deviceId;
+
+    private AppActivity(String deviceId) {
+        this.deviceId = deviceId;
+    }
+
+    public static void main(String[] arguments) {
+        System.loadLibrary("quontaplay");
+        try {
+            play(arguments);
+        } catch (IOException error) {
+            System.err.println("quontaplay: " + error.getMessage());
+            System.exit(1);
+        }
+    }
+
+    private static void play(String[] arguments) throws IOException {
+        try {
+            AppActivity activity = create(Path.of(launchGame(arguments)));
+            while (runFrame()) {
+                activity.runMainThreadJobs();
+            }
+        } finally {
+            endGame();
+        }
+    }
+
+    static AppActivity create(Path dataFolder) throws IOException {
+        instance = new AppActivity(DeviceId.of(dataFolder));
+        return instance;
+    }
+
+    void runMainThreadJobs() {
+        for (Runnable job; (job = mainThreadJobs.poll()) != null; ) {
+            job.run();
+        }
+    }
+
+    // The game finds these by name.
+
+    public static Object getAndroidInstance() {
+        return instance;
+    }
+
+    public String getDeviceId() {
+        return deviceId;
+    }
+
+    public int getLanguage() {
+        return Locale.getDefault().getLanguage().equals("ar") ? ARABIC : ENGLISH;
+    }
+
+    public void facebookLogin() {
+        facebook.logIn(deviceId);
+    }
+
+    public void facebookFriend() {
+        facebook.inviteFriends();
+    }
+
+    public void payGoogle(String productId) {
+        googlePay.purchase(productId);
+    }
+
+    /** Opens the window and returns the data folder. The first scene enters in the first frame. */
+    private static native String launchGame(String[] arguments) throws IOException;
+
+    /** Waits for the next frame and runs it; false when it is time to end. */
+    private static native boolean runFrame();
+
+    private static native void endGame();
+}
