@@ -5,6 +5,7 @@
 #include "render/DrawList.h"
 #include "render/Texture.h"
 #include "scene/FramePool.h"
+#include "ui/LayoutLoader.h"
 
 #include <utility>
 
@@ -79,7 +80,10 @@ void Stage::endFrame()
 {
     FramePool::instance().drain();
     if (std::exchange(hasRetiredScene_, false))
+    {
+        releaseUnusedLayouts();
         Texture::releaseUnused();
+    }
 }
 
 void Stage::record(DrawList& list) const
