@@ -1,6 +1,7 @@
 #include "core/AppDelegate.h"
 
 #include "core/Engine.h"
+#include "core/ThemeFile.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ void AppDelegate::fitDesignToScreen()
 {
     const Size frame = screen().frameSize();
     const bool isWider = frame.width / frame.height > DESIGN_SIZE.width / DESIGN_SIZE.height;
-    screen().setDesignResolution(DESIGN_SIZE, isWider ? ResolutionPolicy::FixedHeight : ResolutionPolicy::FixedWidth);
+    screen().setDesignResolution(DESIGN_SIZE,
+                                 isWider ? ResolutionPolicy::FixedHeight : ResolutionPolicy::FixedWidth);
 }
 
 FrameBufferBits AppDelegate::frameBufferBits() const
@@ -27,6 +29,7 @@ bool AppDelegate::onLaunch(Host& host)
         host.openView("Quontaplay", DESIGN_SIZE);
     host.setFrameInterval(FRAME_INTERVAL);
     fitDesignToScreen();
+    setThemeFile(THEME_FILE);
 
     stage().replaceScene(make<Scene>());
     return true;

@@ -4,8 +4,10 @@
 #include "base/MainQueue.h"
 #include "base/Service.h"
 #include "core/AppDelegate.h"
+#include "core/ThemeFile.h"
 #include "render/DrawList.h"
 #include "storage/Files.h"
+#include "ui/LayoutLoader.h"
 
 #include <cstdlib>
 
@@ -89,6 +91,7 @@ StageTest::~StageTest()
 void StageTest::beginProcess()
 {
     setScreen(shape_);
+    setThemeFile(THEME_FILE);
 }
 
 void StageTest::endProcess()
