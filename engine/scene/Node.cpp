@@ -29,17 +29,17 @@ private:
     std::function<void(float)> function_;
 };
 
-Task startIn(std::vector<Task>& tasks, Node& owner, Action action)
+Routine startIn(std::vector<Routine>& routines, Node& owner, Action action)
 {
-    std::erase_if(tasks, [](const Task& task) { return !task.isRunning(); });
-    return tasks.emplace_back(Task::start(owner, std::move(action)));
+    std::erase_if(routines, [](const Routine& routine) { return !routine.isRunning(); });
+    return routines.emplace_back(Routine::start(owner, std::move(action)));
 }
 
-void stopAll(std::vector<Task>& tasks)
+void stopAll(std::vector<Routine>& routines)
 {
-    for (Task& task : tasks)
-        task.stop();
-    tasks.clear();
+    for (Routine& routine : routines)
+        routine.stop();
+    routines.clear();
 }
 
 template <class Predicate>
@@ -301,7 +301,7 @@ bool Node::coversWorldPoint(Vec2 world) const
     return fromWorld && Rect::of(size()).contains(fromWorld->apply(world));
 }
 
-Task Node::runAction(Action action)
+Routine Node::runAction(Action action)
 {
     return startIn(actions_, *this, std::move(action));
 }
@@ -313,21 +313,21 @@ void Node::stopAllActions()
 
 bool Node::isRunningActions() const
 {
-    return std::any_of(actions_.begin(), actions_.end(), std::mem_fn(&Task::isRunning));
+    return std::any_of(actions_.begin(), actions_.end(), std::mem_fn(&Routine::isRunning));
 }
 
-Task Node::after(float seconds, std::function<void()> function)
+Routine Node::after(float seconds, std::function<void()> function)
 {
     return startIn(timers_, *this, act::sequence(act::delay(seconds), act::call(std::move(function))));
 }
 
-Task Node::every(float seconds, std::function<void()> function)
+Routine Node::every(float seconds, std::function<void()> function)
 {
     return startIn(timers_, *this,
                    act::repeatForever(act::sequence(act::delay(seconds), act::call(std::move(function)))));
 }
 
-Task Node::everyFrame(std::function<void(float)> function)
+Routine Node::everyFrame(std::function<void(float)> function)
 {
     return startIn(timers_, *this, std::make_unique<EveryFrame>(std::move(function)));
 }
@@ -366,7 +366,8 @@ void Node::visit(DrawList& list, const DrawState& inherited)
         return;
     const DrawState state{inherited.toWorld * toParentTransform(),
                           inherited.opacity * static_cast<float>(opacity_) / OPAQUE};
-    const DrawState forChildren{state.toWorld * Affine::translation(childShift_), cascadesOpacity_ ? state.opacity : inherited.opacity};
+    const DrawState forChildren{state.toWorld * Affine::translation(childShift_),
+                                cascadesOpacity_ ? state.opacity : inherited.opacity};
     if (forChildren.opacity <= 0)
         return;
     if (!clipsChildren_) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "actions/Task.h"
+#include "actions/Routine.h"
 #include "base/Color.h"
 #include "base/Geometry.h"
 #include "base/Notifications.h"
@@ -180,14 +180,14 @@ public:
 
     // Time. It passes only while the node is on the stage.
 
-    Task runAction(Action action);
+    Routine runAction(Action action);
     /// Leaves the timers running.
     void stopAllActions();
     bool isRunningActions() const;
     /// Timers: once, at an interval, and in every frame with that frame's seconds.
-    Task after(float seconds, std::function<void()> function);
-    Task every(float seconds, std::function<void()> function);
-    Task everyFrame(std::function<void(float seconds)> function);
+    Routine after(float seconds, std::function<void()> function);
+    Routine every(float seconds, std::function<void()> function);
+    Routine everyFrame(std::function<void(float seconds)> function);
 
     // Events
 
@@ -270,8 +270,8 @@ private:
     bool isOnStage_ = false;
     bool isLeaving_ = false;
 
-    std::vector<Task> actions_;
-    std::vector<Task> timers_;
+    std::vector<Routine> actions_;
+    std::vector<Routine> timers_;
     std::vector<std::unique_ptr<Subscription>> subscriptions_;
     std::shared_ptr<const TouchListener> touchListener_;
     std::shared_ptr<void> lifetime_;

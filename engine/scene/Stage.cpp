@@ -39,7 +39,7 @@ void Stage::step(float seconds)
 {
     changeScene(); // one that a touch asked for
     runMainThreadJobs();
-    Task::advanceAll(seconds);
+    Routine::advanceAll(seconds);
 
     transitionElapsed_ += seconds;
     if (transitionElapsed_ >= transition_.seconds)
@@ -79,8 +79,7 @@ void Stage::retire(Handle<Scene>& scene)
 void Stage::endFrame()
 {
     FramePool::instance().drain();
-    if (std::exchange(hasRetiredScene_, false))
-    {
+    if (std::exchange(hasRetiredScene_, false)) {
         releaseUnusedLayouts();
         Texture::releaseUnused();
     }

@@ -10,10 +10,12 @@ namespace engine {
 class Button : public Widget {
 public:
     Button();
-    explicit Button(const std::string& normal, const std::string& pressed = {}, const std::string& disabled = {});
+    explicit Button(const std::string& normal, const std::string& pressed = {},
+                    const std::string& disabled = {});
 
     /// An empty path stands for no picture. False if the normal one is missing.
-    bool setPictures(const std::string& normal, const std::string& pressed = {}, const std::string& disabled = {});
+    bool setPictures(const std::string& normal, const std::string& pressed = {},
+                     const std::string& disabled = {});
     Button& setDisabledPicture(const std::string& path);
     /// Stretches all three pictures as nine-slices.
     Button& setSlice(Insets slice);
@@ -52,7 +54,7 @@ private:
     bool zoomsOnPress_ = false;
     /// From 0 at rest to 1 when fully grown.
     float zoomProgress_ = 0;
-    Task zooming_;
+    Routine zooming_;
 };
 
 } // namespace engine

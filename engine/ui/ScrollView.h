@@ -68,7 +68,7 @@ private:
     Direction direction_ = Direction::Vertical;
     std::optional<Size> innerSize_;
     ScrollMotion motion_;
-    Task moving_;
+    Routine moving_;
     bool isDragging_ = false;
     bool hasScrollBar_ = true;
     /// How much longer the bar shows.

@@ -70,7 +70,7 @@ private:
     /// How much of a long line lies hidden to the left of the box.
     float slide_ = 0;
     bool isCaretLit_ = false;
-    Task blinking_;
+    Routine blinking_;
 };
 
 } // namespace engine

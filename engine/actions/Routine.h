@@ -5,13 +5,13 @@
 namespace engine {
 
 /// A handle on a running action or timer. It is safe to use, or to drop, at any time.
-class Task {
+class Routine {
 public:
-    Task() = default;
+    Routine() = default;
 
     /// Lets `action` run on `owner` in every frame that finds the owner on the stage.
-    static Task start(Node& owner, Action action);
-    /// Gives one frame's time to every task, oldest first. Tasks started meanwhile wait a frame.
+    static Routine start(Node& owner, Action action);
+    /// Gives one frame's time to every routine, oldest first. Routines started meanwhile wait a frame.
     static void advanceAll(float seconds);
 
     bool isRunning() const;
