@@ -20,6 +20,10 @@ protected:
     void SetUp() override
     {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Closing the last window would unload the GL driver, whose memory then looks leaked.
+        static Window* const lastWindow = new Window({.size = {1, 1}, .hidden = true});
+        lastWindow->makeCurrent();
+
         host.emplace(application, HostOptions{.size = PixelSize{375, 667}, .safeTop = 20, .safeBottom = 10});
         run(make<Scene>());
         layer = &show(make<ColorLayer>());
@@ -115,7 +119,9 @@ TEST(FrameClockTest, KeepsItsRateThroughLateFramesAndSkipsAStall)
     FrameClock clock;
     clock.setInterval(0.02F);
     const FrameClock::Time start{1h};
-    const auto msUntilDue = [&] { return std::chrono::round<std::chrono::milliseconds>(clock.nextFrameTime() - start); };
+    const auto msUntilDue = [&] {
+        return std::chrono::round<std::chrono::milliseconds>(clock.nextFrameTime() - start);
+    };
 
     EXPECT_NEAR(clock.tick(start), 0.02, 1e-6);
     EXPECT_EQ(msUntilDue(), 20ms);
