@@ -27,13 +27,15 @@ std::vector<std::string> fromJavaStrings(JNIEnv& env, jobjectArray array)
 void prepareFiles(const HostOptions& options)
 {
     setPackageRoot(options.resources);
-    if (const auto error = AppConfig::load(options.config.empty() ? packagedPath(AppConfig::PACKAGED_FILE) : options.config))
+    if (const auto error =
+            AppConfig::load(options.config.empty() ? packagedPath(AppConfig::PACKAGED_FILE) : options.config))
         throw std::runtime_error(*error);
 
     std::error_code error;
     std::filesystem::create_directories(options.data, error);
     if (error)
-        throw std::runtime_error("cannot make the data folder " + options.data.string() + ": " + error.message());
+        throw std::runtime_error("cannot make the data folder " + options.data.string() + ": " +
+                                 error.message());
     setWritableRoot(options.data);
 }
 
@@ -41,7 +43,8 @@ void prepareFiles(const HostOptions& options)
 
 extern "C" {
 
-JNIEXPORT jstring JNICALL Java_com_quontaplay_AppActivity_launchGame(JNIEnv* env, jclass, jobjectArray arguments)
+JNIEXPORT jstring JNICALL Java_com_quontaplay_AppActivity_launchGame(JNIEnv* env, jclass,
+                                                                     jobjectArray arguments)
 {
     try {
         const HostOptions options = HostOptions::parse(fromJavaStrings(*env, arguments));

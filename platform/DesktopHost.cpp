@@ -34,7 +34,8 @@ PixelSize fitToDisplay(Size shape)
         scale = std::min({scale, shareOfDisplay * static_cast<float>(room->width) / shape.width,
                           shareOfDisplay * static_cast<float>(room->height) / shape.height});
     }
-    return {static_cast<int>(std::lround(shape.width * scale)), static_cast<int>(std::lround(shape.height * scale))};
+    return {static_cast<int>(std::lround(shape.width * scale)),
+            static_cast<int>(std::lround(shape.height * scale))};
 }
 
 } // namespace
@@ -55,7 +56,8 @@ DesktopHost::~DesktopHost()
 void DesktopHost::openView(const std::string& title, Size shape)
 {
     setDesktopHints();
-    view_.emplace(WindowOptions{title, options_.size ? *options_.size : fitToDisplay(shape), application_.frameBufferBits()});
+    view_.emplace(WindowOptions{title, options_.size ? *options_.size : fitToDisplay(shape),
+                                application_.frameBufferBits()});
     if (options_.safeTop + options_.safeBottom >= view_->window().size().height)
         throw std::runtime_error("--safe-area leaves nothing of the window");
 
@@ -112,9 +114,11 @@ void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event)
 void DesktopHost::updateScreenFrame()
 {
     const PixelSize pixels = view_->window().drawableSize();
-    const float density = static_cast<float>(pixels.height) / static_cast<float>(view_->window().size().height);
+    const float density =
+        static_cast<float>(pixels.height) / static_cast<float>(view_->window().size().height);
     screen().setFrame({static_cast<float>(pixels.width), static_cast<float>(pixels.height)},
-                      static_cast<float>(options_.safeTop) * density, static_cast<float>(options_.safeBottom) * density);
+                      static_cast<float>(options_.safeTop) * density,
+                      static_cast<float>(options_.safeBottom) * density);
 }
 
 } // namespace platform

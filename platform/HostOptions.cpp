@@ -13,7 +13,8 @@ std::optional<int> parsePixels(std::string_view text, int least)
 {
     int pixels = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), pixels);
-    const bool isValid = error == std::errc() && end == text.end() && pixels >= least && pixels <= largestSide;
+    const bool isValid =
+        error == std::errc() && end == text.end() && pixels >= least && pixels <= largestSide;
     return isValid ? std::optional(pixels) : std::nullopt;
 }
 
@@ -52,7 +53,8 @@ HostOptions HostOptions::parse(std::span<const std::string> arguments)
             const auto [width, height] = parsePair(value(), "--size WxH", 'x', smallestSide);
             options.size = {width, height};
         } else if (name == "--safe-area") {
-            std::tie(options.safeTop, options.safeBottom) = parsePair(value(), "--safe-area TOP,BOTTOM", ',', 0);
+            std::tie(options.safeTop, options.safeBottom) =
+                parsePair(value(), "--safe-area TOP,BOTTOM", ',', 0);
         } else {
             throw std::runtime_error("unknown option " + name);
         }

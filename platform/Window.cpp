@@ -58,8 +58,9 @@ std::optional<PixelSize> Window::roomOnDisplay()
 void Window::setIcon(const engine::Bitmap& icon)
 {
     constexpr int bytesPerPixel = sizeof(std::uint32_t);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.pixels.data()), icon.width,
-        icon.height, bytesPerPixel * CHAR_BIT, icon.width * bytesPerPixel, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(icon.pixels.data()), icon.width, icon.height, bytesPerPixel * CHAR_BIT,
+        icon.width * bytesPerPixel, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(window_, surface);
     SDL_FreeSurface(surface);
 }

@@ -20,7 +20,10 @@ struct Color {
 
     constexpr Color withAlpha(std::uint8_t alpha) const { return {r, g, b, alpha}; }
     /// With its alpha multiplied by `opacity`, from 0 to 1.
-    constexpr Color faded(float opacity) const { return withAlpha(static_cast<std::uint8_t>(a * opacity + 0.5F)); }
+    constexpr Color faded(float opacity) const
+    {
+        return withAlpha(static_cast<std::uint8_t>(a * opacity + 0.5F));
+    }
     constexpr bool operator==(const Color&) const = default;
 };
 

@@ -108,7 +108,8 @@ std::unique_ptr<JavaObject> findJavaObject(const std::string& className, const s
 
     const JavaCall scope(*env);
     const jclass type = env->FindClass(classPath.c_str());
-    const jmethodID id = type ? env->GetStaticMethodID(type, accessor.c_str(), "()Ljava/lang/Object;") : nullptr;
+    const jmethodID id =
+        type ? env->GetStaticMethodID(type, accessor.c_str(), "()Ljava/lang/Object;") : nullptr;
     const jobject object = id ? env->CallStaticObjectMethod(type, id) : nullptr;
     if (scope.threw() || !object)
         return nullptr;

@@ -26,8 +26,10 @@ std::string fromJavaString(JNIEnv& env, jstring text)
     if (!text || env.PushLocalFrame(conversionReferences) != JNI_OK)
         return {};
 
-    const jmethodID getBytes = env.GetMethodID(env.FindClass(stringClass), "getBytes", "(Ljava/lang/String;)[B");
-    const auto bytes = static_cast<jbyteArray>(env.CallObjectMethod(text, getBytes, env.NewStringUTF(charsetName)));
+    const jmethodID getBytes =
+        env.GetMethodID(env.FindClass(stringClass), "getBytes", "(Ljava/lang/String;)[B");
+    const auto bytes =
+        static_cast<jbyteArray>(env.CallObjectMethod(text, getBytes, env.NewStringUTF(charsetName)));
 
     std::string result;
     if (!env.ExceptionCheck()) {

@@ -22,7 +22,12 @@ namespace {
 bool startJvm()
 {
     const std::string lib = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "lib";
-    std::vector<std::string> flags{"-Xint", "-Xrs", "-Xmx16m", "-XX:+UseSerialGC", "-XX:-UsePerfData", "-Duser.language=ar",
+    std::vector<std::string> flags{"-Xint",
+                                   "-Xrs",
+                                   "-Xmx16m",
+                                   "-XX:+UseSerialGC",
+                                   "-XX:-UsePerfData",
+                                   "-Duser.language=ar",
                                    "-Djava.library.path=" + lib,
                                    "-Djava.class.path=" + lib + "/activity.jar:" + lib + "/bridge_probe.jar"};
     std::vector<JavaVMOption> options;
@@ -105,7 +110,7 @@ TEST_F(JavaBridgeTest, WhatIsMissingOrThrowsGivesADefaultAndHarmsNoLaterCall)
     EXPECT_FALSE(findJavaObject("com.quontaplay.Missing", "create"));
     EXPECT_FALSE(findJavaObject("com.quontaplay.BridgeProbe", "missing"));
     EXPECT_EQ(probe->callString("missing"), "");
-    EXPECT_EQ(probe->callString("kept"), "");  // null
+    EXPECT_EQ(probe->callString("kept"), "");   // null
     EXPECT_EQ(probe->callInt("keptLength"), 0); // throws
 
     probe->callVoid("keep", "نرد 🎲");

@@ -27,8 +27,8 @@ TEST_F(LaunchTest, BadInputGivesOneClearLineAndAFailingExit)
     const std::string launcher = std::filesystem::canonical("/proc/self/exe").replace_filename("quontaplay");
     for (const auto& [arguments, complaint] : cases) {
         SCOPED_TRACE(arguments);
-        const std::string command = "cd '" + scratchFolder.string() + "' && SDL_VIDEODRIVER=offscreen '" + launcher +
-                                    "' --data data " + arguments + " >output 2>&1";
+        const std::string command = "cd '" + scratchFolder.string() + "' && SDL_VIDEODRIVER=offscreen '" +
+                                    launcher + "' --data data " + arguments + " >output 2>&1";
         const int status = std::system(command.c_str());
         const std::string output = engine::readFile(scratchFolder / "output").value_or("");
 

@@ -12,12 +12,16 @@ JNIEXPORT void JNICALL Java_com_quontaplay_SdkManager_FacebookManager_postNotifi
     JNIEnv* env, jobject, jstring token, jstring userId)
 {
     postNotification(notifications::FB_LOGIN_RESULT,
-        Value::dictionary({{"token", fromJavaString(*env, token)}, {"userId", fromJavaString(*env, userId)}}));
+                     Value::dictionary(
+                         {{"token", fromJavaString(*env, token)}, {"userId", fromJavaString(*env, userId)}}));
 }
 
-JNIEXPORT void JNICALL Java_com_quontaplay_SdkManager_GooglePay_postNotificationPayResult(JNIEnv* env, jobject, jstring payReceipt)
+JNIEXPORT void JNICALL Java_com_quontaplay_SdkManager_GooglePay_postNotificationPayResult(JNIEnv* env,
+                                                                                          jobject,
+                                                                                          jstring payReceipt)
 {
-    postNotification(notifications::PAY_RESULT, Value::dictionary({{"payReceipt", fromJavaString(*env, payReceipt)}}));
+    postNotification(notifications::PAY_RESULT,
+                     Value::dictionary({{"payReceipt", fromJavaString(*env, payReceipt)}}));
 }
 
 } // extern "C"
