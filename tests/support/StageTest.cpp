@@ -7,7 +7,9 @@
 #include "core/ThemeFile.h"
 #include "render/DrawList.h"
 #include "storage/Files.h"
+#include "ui/Button.h"
 #include "ui/LayoutLoader.h"
+#include "ui/TextField.h"
 
 #include <cstdlib>
 
@@ -57,13 +59,29 @@ bool matches(const Node& node, std::string_view path)
     return false;
 }
 
-std::vector<std::string> textsOf(const std::vector<Label*>& labels, bool onlyMirrored)
+/// The words that the node itself draws.
+std::string wordsOf(const Node& node)
+{
+    if (const auto* label = dynamic_cast<const Label*>(&node))
+        return label->text();
+    if (const auto* button = dynamic_cast<const Button*>(&node))
+        return button->title();
+    const auto* field = dynamic_cast<const TextField*>(&node);
+    return field ? field->shownText() : std::string();
+}
+
+bool readsMirrored(const Node& node)
+{
+    // A text field turns its own text the right way round.
+    return node.toWorldTransform().isMirrored() && !dynamic_cast<const TextField*>(&node);
+}
+
+std::vector<std::string> textsOf(const std::vector<Node*>& nodes, bool onlyMirrored)
 {
     std::vector<std::string> texts;
-    for (const Label* label : labels) {
-        if (label->isShown() && !label->text().empty() &&
-            (!onlyMirrored || label->toWorldTransform().isMirrored()))
-            texts.push_back(label->text());
+    for (const Node* node : nodes) {
+        if (node->isShown() && !wordsOf(*node).empty() && (!onlyMirrored || readsMirrored(*node)))
+            texts.push_back(wordsOf(*node));
     }
     return texts;
 }
@@ -222,14 +240,19 @@ bool StageTest::isReachable(const Node& target)
     return false;
 }
 
+std::string StageTest::textOf(std::string_view path) const
+{
+    return wordsOf(node(path));
+}
+
 std::vector<std::string> StageTest::shownTexts() const
 {
-    return textsOf(all<Label>(), false);
+    return textsOf(nodesOnStage(), false);
 }
 
 std::vector<std::string> StageTest::mirroredTexts() const
 {
-    return textsOf(all<Label>(), true);
+    return textsOf(nodesOnStage(), true);
 }
 
 Snapshot StageTest::snapshot()

@@ -114,8 +114,9 @@ protected:
             throw std::runtime_error("no \"" + std::string(path) + "\" of the kind expected is shown");
         return *found;
     }
-    std::string textOf(std::string_view path) const { return node<engine::Label>(path).text(); }
-    /// The texts of all labels that are shown and not empty, in drawing order.
+    /// A label's text, a button's title, or what a text field shows.
+    std::string textOf(std::string_view path) const;
+    /// All such texts that are shown and not empty, in drawing order.
     std::vector<std::string> shownTexts() const;
     /// Those of them that read as in a mirror.
     std::vector<std::string> mirroredTexts() const;
