@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Engine.h"
+
+/// The base of every modal sheet: it dims the screen, takes every touch and slides one layout in.
+///
+/// Panels form no stack. A new one hides the content of all that are open, and one that closes
+/// shows all that remain. A panel closes by removing itself from its parent.
+class PanelView : public ColorLayer {
+public:
+    static PanelView* createWithCsbPath(const std::string& path);
+
+    PanelView();
+
+    /// A subclass calls it first. False, with the other panels shown again, if the layout is faulty.
+    bool initWithCsbPath(const std::string& path);
+    /// A direct child of the layout's root, or null.
+    Node* getPanelChildByName(std::string_view name) const { return root_->findChild(name); }
+
+protected:
+    /// A direct child of the layout's root that the layout must have.
+    template <class T = Node>
+    T& panelChild(std::string_view name) const
+    {
+        return root_->child<T>(name);
+    }
+
+    /// A subclass runs the base's enter step first, and its exit step last.
+    void onEnter() override;
+    void onExit() override;
+
+    void onRecvNewPanel() { setCovered(true); }
+    void onRecvClosePanel() { setCovered(false); }
+
+private:
+    void setCovered(bool covered);
+
+    Node* root_ = nullptr;
+};

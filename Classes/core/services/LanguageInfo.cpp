@@ -1,0 +1,110 @@
+#include "core/services/LanguageInfo.h"
+
+#include "storage/KeyValueStore.h"
+#include "storage/PropertyList.h"
+
+namespace {
+
+constexpr const char* LANGUAGE_KEY = "language";
+constexpr float BUTTON_FONT_SIZE = 30;
+
+std::vector<Node*> childrenTagged(const Node& container, int tag)
+{
+    std::vector<Node*> tagged;
+    for (const auto& child : container.children()) {
+        if (child->tag() == tag)
+            tagged.push_back(child.get());
+    }
+    return tagged;
+}
+
+} // namespace
+
+LanguageInfo::Language LanguageInfo::getLanguage() const
+{
+    return store().getInt(LANGUAGE_KEY) == static_cast<int>(Language::English) ? Language::English
+                                                                               : Language::Arabic;
+}
+
+void LanguageInfo::setLanguage(Language language)
+{
+    store().setInt(LANGUAGE_KEY, static_cast<int>(language));
+    store().flush();
+}
+
+std::string LanguageInfo::getStringByKey(std::string_view key) const
+{
+    return loadPropertyList(isArabic() ? "Config/Arabic.plist" : "Config/English.plist")[key].asString();
+}
+
+void LanguageInfo::setTitleString(Label& text) const
+{
+    setTitleByKeyString(text, text.text());
+}
+
+void LanguageInfo::setTitleByKeyString(Label& text, std::string_view key) const
+{
+    if (isArabic())
+        translate(text, key);
+}
+
+void LanguageInfo::setEditBoxTipString(TextField& box, std::string_view key) const
+{
+    if (isArabic())
+        box.setFontName("").setPlaceholder(getStringByKey(key));
+}
+
+void LanguageInfo::setButtonTextString(Button& button, std::string_view key) const
+{
+    if (isArabic())
+        button.setTitleFontName("ttf").setTitleFontSize(BUTTON_FONT_SIZE).setTitle(getStringByKey(key));
+}
+
+void LanguageInfo::setTitleStringAndScale(Node& container) const
+{
+    setNodeScaleX(childrenTagged(container, FLIPPED_TEXT_TAG));
+    setNodeScaleX(childrenTagged(container, FLIPPED_NODE_TAG));
+    translateTagged(container, FLIPPED_TEXT_TAG);
+}
+
+void LanguageInfo::setTitleChangeLanguage(Node& container) const
+{
+    translateTagged(container, TRANSLATED_TEXT_TAG);
+}
+
+std::vector<Node*> LanguageInfo::getLanguageParent(const Node& container) const
+{
+    return childrenTagged(container, FLIPPED_TEXT_TAG);
+}
+
+void LanguageInfo::setNodeScaleX(const std::vector<Node*>& nodes) const
+{
+    for (Node* node : nodes)
+        node->setScaleX(-1);
+}
+
+void LanguageInfo::setNodeChangeDirection(Node& container) const
+{
+    container.setScaleX(-1);
+    for (const auto& child : container.children()) {
+        child->setScaleX(-child->scale().x);
+        // A child anchored at an edge flips about that edge, and so must move back by its width.
+        if (child->anchor().x == 0)
+            child->setX(child->position().x + child->size().width);
+        else if (child->anchor().x == 1)
+            child->setX(child->position().x - child->size().width);
+    }
+}
+
+void LanguageInfo::translate(Label& text, std::string_view key) const
+{
+    text.setText(getStringByKey(key)).setFontName("");
+}
+
+void LanguageInfo::translateTagged(const Node& container, int tag) const
+{
+    for (Node* child : childrenTagged(container, tag)) {
+        if (auto* text = dynamic_cast<Label*>(child))
+            translate(*text, text->text());
+    }
+}
