@@ -1,0 +1,78 @@
+#include "storage/Files.h"
+#include "storage/Json.h"
+#include "storage/KeyValueStore.h"
+#include "storage/PropertyList.h"
+#include "support/StageTest.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+using StorageTest = StageTest;
+
+TEST_F(StorageTest, NoPathLeadsOutOfItsFolder)
+{
+    const fs::path outside = scratchFolder / "outside";
+    ASSERT_TRUE(replaceFile(outside, "private"));
+
+    for (const std::string& path : std::vector<std::string>{"../outside", "a/../../outside", outside, ""}) {
+        EXPECT_FALSE(readWritableFile(path)) << path;
+        EXPECT_FALSE(writeWritableFile(path, "changed")) << path;
+        EXPECT_EQ(packagedPath(path), "") << path;
+    }
+}
+
+TEST_F(StorageTest, AWriteThatFailsAtAnyStepSaysSoAndLeavesTheOldFile)
+{
+    ASSERT_TRUE(writeWritableFile("saves/game", "old"));
+    for (const WriteStep failing : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
+        setWriteGate([failing](WriteStep step) { return step != failing; });
+        EXPECT_FALSE(writeWritableFile("saves/game", "new"));
+        EXPECT_EQ(readWritableFile("saves/game"), "old");
+        EXPECT_EQ(std::distance(fs::directory_iterator(writablePath("saves")), {}), 1);
+    }
+    setWriteGate({});
+}
+
+TEST_F(StorageTest, TheStoreIsPrivateAndSavesItselfByTheNextFrame)
+{
+    store().setString("token", "a\"\xFF");
+    store().setInt("id", -5);
+    step();
+    EXPECT_EQ(fs::status(writablePath("store.json")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    restart();
+    EXPECT_EQ(store().getString("token"), "a\"\xFF");
+    EXPECT_EQ(store().getInt("id"), -5);
+    EXPECT_EQ(store().getInt("token", 9), 9);
+}
+
+TEST_F(StorageTest, ADamagedStoreIsSetAside)
+{
+    ASSERT_TRUE(writeWritableFile("store.json", R"({"id":7,"tok)"));
+
+    EXPECT_EQ(store().getInt("id"), 0);
+    EXPECT_EQ(readWritableFile("store.json.damaged"), R"({"id":7,"tok)");
+}
+
+TEST_F(StorageTest, JsonComesBackAsItWentAndNonsenseGivesNothing)
+{
+    const std::string text = R"({"z":[1,-9007199254740993,0.5,true,null,{}],"a":"\u0000م\n","e":[]})";
+    EXPECT_EQ(toJson(parseJson(text).value()), text);
+
+    const std::string abyss = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& bad : std::vector<std::string>{"", "{", "[1,]", "{} {}", "1e999", abyss})
+        EXPECT_FALSE(parseJson(bad)) << bad.substr(0, 20);
+}
+
+TEST_F(StorageTest, APropertyListKeepsItsOrderAndABadOneIsAFault)
+{
+    const auto list = parsePropertyList(R"(<plist><dict>
+        <key>z</key><string> </string> <!-- a remark -->
+        <key>a</key><array><integer>-3</integer><real>1.5</real><true/><dict> </dict></array>
+    </dict></plist>)");
+    EXPECT_EQ(toJson(list.value()), R"({"z":" ","a":[-3,1.5,true,{}]})");
+
+    EXPECT_FALSE(parsePropertyList("<plist><dict><key>lonely</key></dict></plist>"));
+    EXPECT_FALSE(parsePropertyList("<plist><integer>3x</integer></plist>"));
+    EXPECT_THAT(faultsOf([] { loadPropertyList("Config/none.plist"); }),
+                testing::ElementsAre(testing::HasSubstr("Config/none.plist")));
+}
