@@ -21,6 +21,15 @@ struct Bitmap {
     }
 
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    /// Converts to or from the byte order that GL calls RGBA.
+    Bitmap withRedAndBlueSwapped() const
+    {
+        Bitmap swapped = *this;
+        for (std::uint32_t& pixel : swapped.pixels)
+            pixel = (pixel & 0xFF00FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
+        return swapped;
+    }
 };
 
 } // namespace engine

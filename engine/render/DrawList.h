@@ -67,7 +67,7 @@ public:
         bool operator==(const Mask&) const = default;
     };
 
-    /// Everything but the shape of what is drawn.
+    /// What a shape is filled with.
     struct Material {
         /// Null for a plain fill.
         TextureRef texture;
@@ -77,13 +77,15 @@ public:
         int halvings = 0;
         /// Whether each texel lands on exactly one pixel, so that no filtering is needed.
         bool isPixelExact = false;
-        std::vector<Mask> masks;
+
+        bool isOpaque() const { return color.a == 255 && (!texture || texture->isOpaque()); }
         bool operator==(const Material&) const = default;
     };
 
-    /// A run of triangles of one material.
+    /// A run of triangles of one material, under the same masks.
     struct Batch {
         Material material;
+        std::vector<Mask> masks;
         int firstVertex = 0;
         int vertexCount = 0;
         bool operator==(const Batch&) const = default;
@@ -107,6 +109,8 @@ private:
     void addPolygon(const Material& material, std::span<const Vertex> corners);
     void appendTriangles(const Material& material, std::span<const Vertex> corners);
     Vec2 toPixels(Vec2 world) const;
+    /// A box that holds the centre of every pixel of the screen.
+    Rect pixelCentres() const;
 
     Rect screen_;
     float pixelsPerPoint_ = 1;

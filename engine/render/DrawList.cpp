@@ -1,0 +1,278 @@
+#include "render/DrawList.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+constexpr Rect wholeTexture{0, 0, 1, 1};
+/// Closer to a whole pixel than this makes no difference to the eye.
+constexpr float pixelTolerance = 0.02F;
+/// Sampling four texels to a pixel is smooth down to about this scale.
+constexpr float leastSmoothScale = 0.5F;
+constexpr int mostHalvings = 6;
+
+/// A convex polygon: a triangle or a quad, and the corners that cutting it to a rectangle adds.
+class Polygon {
+public:
+    explicit Polygon(std::span<const Vertex> corners = {})
+    {
+        for (const Vertex& corner : corners)
+            add(corner);
+    }
+
+    std::span<const Vertex> corners() const { return {corners_.data(), count_}; }
+
+    Polygon within(Rect rect) const
+    {
+        return cut(&Vec2::x, rect.x, 1)
+            .cut(&Vec2::x, rect.right(), -1)
+            .cut(&Vec2::y, rect.y, 1)
+            .cut(&Vec2::y, rect.top(), -1);
+    }
+
+private:
+    void add(const Vertex& corner)
+    {
+        if (count_ < corners_.size())
+            corners_[count_++] = corner;
+    }
+
+    /// The part whose coordinate `axis` lies on the given side of `limit`.
+    Polygon cut(float Vec2::*axis, float limit, float side) const
+    {
+        Polygon kept;
+        for (std::size_t i = 0; i < count_; ++i) {
+            const Vertex& from = corners_[i];
+            const Vertex& to = corners_[(i + 1) % count_];
+            const float fromDepth = (from.position.*axis - limit) * side;
+            const float toDepth = (to.position.*axis - limit) * side;
+            if (fromDepth >= 0)
+                kept.add(from);
+            if (fromDepth * toDepth < 0) {
+                const float share = fromDepth / (fromDepth - toDepth);
+                Vertex crossing{from.position + (to.position - from.position) * share,
+                                from.uv + (to.uv - from.uv) * share};
+                crossing.position.*axis = limit;
+                kept.add(crossing);
+            }
+        }
+        return kept;
+    }
+
+    std::array<Vertex, 8> corners_;
+    std::size_t count_ = 0;
+};
+
+/// Empty when a corner is not a finite point.
+Rect boundsOf(std::span<const Vertex> corners)
+{
+    Vec2 least = corners.front().position;
+    Vec2 most = least;
+    for (const Vertex& corner : corners) {
+        if (!std::isfinite(corner.position.x + corner.position.y))
+            return {};
+        least = {std::min(least.x, corner.position.x), std::min(least.y, corner.position.y)};
+        most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
+    }
+    return {least.x, least.y, most.x - least.x, most.y - least.y};
+}
+
+bool encloses(Rect outer, Rect inner)
+{
+    return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
+}
+
+bool isUpright(const Affine& transform)
+{
+    constexpr float tolerance = 1e-5F;
+    return std::abs(transform.b) < tolerance && std::abs(transform.c) < tolerance;
+}
+
+bool isWhole(float pixels)
+{
+    return std::abs(pixels - std::round(pixels)) < pixelTolerance;
+}
+
+/// Takes `source`, whose y runs downwards, onto `target`.
+Affine mapping(Rect source, Rect target)
+{
+    return Affine::translation({target.x, target.top()}) *
+           Affine::scaling({target.width / source.width, -target.height / source.height}) *
+           Affine::translation(-source.origin());
+}
+
+} // namespace
+
+void DrawList::reset(Rect screen)
+{
+    screen_ = screen;
+    coversScreen_ = false;
+    clips_.assign(1, Clip{screen});
+    vertices_.clear();
+    batches_.clear();
+}
+
+void DrawList::addPicture(const TextureRef& texture, const Affine& toWorld, Rect target, Rect source, Paint paint)
+{
+    if (!texture || paint.color.a == 0 || source.isEmpty() || !isVisible(toWorld.bounds(target)))
+        return;
+    const Size size = texture->size();
+    const Rect uv{source.x / size.width, source.y / size.height, source.width / size.width,
+                  source.height / size.height};
+    addQuad(materialFor(texture, toWorld * mapping(source, target), paint), toWorld, target, uv);
+}
+
+void DrawList::addFan(const TextureRef& texture, const Affine& toWorld, Size size, std::span<const Vec2> points,
+                      Paint paint)
+{
+    if (!texture || paint.color.a == 0 || size.isEmpty())
+        return;
+    const Material material =
+        materialFor(texture, toWorld * mapping(Rect::of(texture->size()), Rect::of(size)), paint);
+    const auto vertexAt = [&](Vec2 point) {
+        return Vertex{toWorld.apply(point), {point.x / size.width, 1 - point.y / size.height}};
+    };
+    for (std::size_t i = 2; i < points.size(); ++i)
+        addPolygon(material, std::array{vertexAt(points[0]), vertexAt(points[i - 1]), vertexAt(points[i])});
+}
+
+void DrawList::addFill(const Affine& toWorld, Rect target, Color color)
+{
+    if (color.a > 0)
+        addQuad({.color = color}, toWorld, target, wholeTexture);
+}
+
+void DrawList::addText(const TextureRef& texture, const Affine& toWorld, Rect target, Color color)
+{
+    if (!texture)
+        return;
+    Affine snapped = toWorld;
+    if (isUpright(toWorld)) {
+        const Vec2 corner = toPixels(toWorld.apply(target.origin()));
+        const Vec2 nearest{std::floor(corner.x + 0.5F), std::floor(corner.y + 0.5F)};
+        snapped = Affine::translation((nearest - corner) / pixelsPerPoint_) * toWorld;
+    }
+    addPicture(texture, snapped, target, Rect::of(texture->size()), {color});
+}
+
+void DrawList::pushClip(Rect world)
+{
+    Clip clip = clips_.back();
+    clip.bounds = clip.bounds.intersection(world);
+    clips_.push_back(std::move(clip));
+}
+
+void DrawList::pushClip(std::span<const Rect> worldTiles)
+{
+    const Clip& outer = clips_.back();
+    const std::span<const Rect> outerTiles = outer.tiles.empty() ? std::span(&outer.bounds, 1) : outer.tiles;
+    Clip clip{outer.bounds, {}, outer.masks};
+    for (const Rect tile : worldTiles)
+        for (const Rect outerTile : outerTiles)
+            if (tile.overlaps(outerTile))
+                clip.tiles.push_back(tile.intersection(outerTile));
+    if (clip.tiles.empty())
+        clip.bounds = {};
+    clips_.push_back(std::move(clip));
+}
+
+void DrawList::pushMask(const TextureRef& texture, const Affine& toWorld, Rect target, float alphaThreshold)
+{
+    const std::optional<Affine> worldToUv = (toWorld * mapping(wholeTexture, target)).inverse();
+    if (!texture || !worldToUv)
+        return pushClip(Rect{});
+    pushClip(toWorld.bounds(target));
+    clips_.back().masks.push_back({texture, *worldToUv, alphaThreshold});
+}
+
+void DrawList::pop()
+{
+    if (clips_.size() > 1)
+        clips_.pop_back();
+}
+
+bool DrawList::isVisible(Rect world) const
+{
+    return clips_.back().bounds.overlaps(world);
+}
+
+DrawList::Material DrawList::materialFor(const TextureRef& texture, const Affine& texelToWorld, Paint paint) const
+{
+    Material material{texture, paint.color, paint.greyed};
+    const Vec2 scale = Vec2{Vec2{texelToWorld.a, texelToWorld.b}.length(),
+                            Vec2{texelToWorld.c, texelToWorld.d}.length()} *
+                       pixelsPerPoint_;
+    for (float larger = std::max(scale.x, scale.y); larger < leastSmoothScale && material.halvings < mostHalvings;
+         larger *= 2)
+        ++material.halvings;
+
+    const Size size = texture->size();
+    const Vec2 corner = toPixels(texelToWorld.apply({}));
+    material.isPixelExact = isUpright(texelToWorld) && isWhole(corner.x) && isWhole(corner.y) &&
+                            std::abs(scale.x - 1) * size.width < pixelTolerance &&
+                            std::abs(scale.y - 1) * size.height < pixelTolerance;
+    return material;
+}
+
+void DrawList::addQuad(const Material& material, const Affine& toWorld, Rect target, Rect uv)
+{
+    const std::array corners{Vertex{toWorld.apply({target.x, target.top()}), {uv.x, uv.y}},
+                             Vertex{toWorld.apply({target.x, target.y}), {uv.x, uv.top()}},
+                             Vertex{toWorld.apply({target.right(), target.y}), {uv.right(), uv.top()}},
+                             Vertex{toWorld.apply({target.right(), target.top()}), {uv.right(), uv.y}}};
+
+    const Clip& clip = clips_.back();
+    const bool isSolid = material.isOpaque() && isUpright(toWorld) && clip.tiles.empty() && clip.masks.empty();
+    if (isSolid && encloses(boundsOf(corners).intersection(clip.bounds), pixelCentres())) {
+        // Nothing recorded so far can be seen any more.
+        vertices_.clear();
+        batches_.clear();
+        coversScreen_ = true;
+    }
+    addPolygon(material, corners);
+}
+
+void DrawList::addPolygon(const Material& material, std::span<const Vertex> corners)
+{
+    const Clip& clip = clips_.back();
+    const Rect bounds = boundsOf(corners);
+    if (!isVisible(bounds))
+        return;
+    if (clip.tiles.empty() && encloses(clip.bounds, bounds))
+        return appendTriangles(material, corners);
+
+    const Polygon visible = Polygon(corners).within(clip.bounds);
+    if (clip.tiles.empty())
+        return appendTriangles(material, visible.corners());
+    for (const Rect tile : clip.tiles)
+        if (tile.overlaps(bounds))
+            appendTriangles(material, visible.within(tile).corners());
+}
+
+void DrawList::appendTriangles(const Material& material, std::span<const Vertex> corners)
+{
+    if (corners.size() < 3)
+        return;
+    const std::vector<Mask>& masks = clips_.back().masks;
+    if (batches_.empty() || batches_.back().material != material || batches_.back().masks != masks)
+        batches_.push_back({material, masks, static_cast<int>(vertices_.size())});
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        vertices_.insert(vertices_.end(), {corners[0], corners[i - 1], corners[i]});
+    batches_.back().vertexCount = static_cast<int>(vertices_.size()) - batches_.back().firstVertex;
+}
+
+Vec2 DrawList::toPixels(Vec2 world) const
+{
+    return (world - screen_.origin()) * pixelsPerPoint_;
+}
+
+Rect DrawList::pixelCentres() const
+{
+    const float inset = 0.25F / pixelsPerPoint_;
+    return {screen_.x + inset, screen_.y + inset, screen_.width - 2 * inset, screen_.height - 2 * inset};
+}
+
+} // namespace engine

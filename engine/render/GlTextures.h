@@ -1,0 +1,40 @@
+#pragma once
+
+#include "render/Texture.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace engine {
+
+/// The copies of textures that live in one GL context. For the renderer's own use.
+class GlTextures {
+public:
+    GlTextures();
+    GlTextures(const GlTextures&) = delete;
+    GlTextures& operator=(const GlTextures&) = delete;
+    ~GlTextures();
+
+    /// Binds the texture, halved so many times, to the active unit; uploads it if it is new.
+    void bind(const TextureRef& texture, int halvings, bool filtered);
+    /// Frees the copies of textures that are gone. Call it before each frame's first bind().
+    void sweep();
+
+private:
+    struct Copy {
+        unsigned name = 0;
+        int filter = 0;
+    };
+    struct Entry {
+        std::weak_ptr<const Texture> owner;
+        std::map<int, Copy> byHalvings;
+    };
+
+    void upload(const Bitmap& bitmap) const;
+    static void release(const Entry& entry);
+
+    bool takesBgra_;
+    std::unordered_map<const Texture*, Entry> entries_;
+};
+
+} // namespace engine
