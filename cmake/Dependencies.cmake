@@ -7,7 +7,7 @@ find_package(Protobuf REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
-pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo fontconfig)
+pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pangofc fontconfig)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 

@@ -251,10 +251,14 @@ TextLayout::Raster TextLayout::rasterise(float pixelsPerPoint) const
 Rect TextLayout::caretRect(std::size_t byteIndex) const
 {
     PangoLayout* layout = shaped_->layout.get();
-    const auto index = static_cast<int>(utf8::firstBytes(pango_layout_get_text(layout), byteIndex).size());
+    const std::string_view text = pango_layout_get_text(layout);
+    const std::size_t index = utf8::firstBytes(text, byteIndex).size();
+    // The text ends behind its last character, which in Arabic is on the left.
+    const bool isAtEnd = index == text.size() && !text.empty() && !text.ends_with('\n');
     int lineIndex = 0;
     int x = 0;
-    pango_layout_index_to_line_x(layout, index, FALSE, &lineIndex, &x);
+    pango_layout_index_to_line_x(layout, static_cast<int>(isAtEnd ? utf8::previous(text, index) : index), isAtEnd,
+                                 &lineIndex, &x);
     const float lineHeight = shaped_->lineHeight;
     return {shaped_->lines[lineIndex].start.x + shaped_->toPoints(x),
             size().height - lineHeight * static_cast<float>(lineIndex + 1), 0, lineHeight};

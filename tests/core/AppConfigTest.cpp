@@ -14,7 +14,8 @@ TEST_F(AppConfigTest, ABadFileIsExplainedAndChangesNothing)
     ASSERT_TRUE(engine::replaceFile(file, "<plist><dict>"));
     EXPECT_THAT(AppConfig::load(file), Optional(HasSubstr("not a property list")));
 
-    ASSERT_TRUE(engine::replaceFile(file, "<plist><dict><key>apiHost</key><string>x</string></dict></plist>"));
+    ASSERT_TRUE(
+        engine::replaceFile(file, "<plist><dict><key>apiHost</key><string>x</string></dict></plist>"));
     EXPECT_THAT(AppConfig::load(file), Optional(HasSubstr("\"hallHost\"")));
 
     EXPECT_EQ(AppConfig::getInstance()->apiHost, "127.0.0.1:9443");

@@ -32,8 +32,9 @@ engine::Color Snapshot::at(int x, int y) const
 void Snapshot::save(const std::string& pngPath) const
 {
     engine::Bitmap copy = bitmap_;
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(copy.pixels.data()), CAIRO_FORMAT_RGB24, width(), height(), width() * 4);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(copy.pixels.data()),
+                                            CAIRO_FORMAT_RGB24, width(), height(), width() * 4);
     EXPECT_EQ(cairo_surface_write_to_png(surface, pngPath.c_str()), CAIRO_STATUS_SUCCESS) << pngPath;
     cairo_surface_destroy(surface);
 }

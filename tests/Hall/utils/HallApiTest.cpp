@@ -27,7 +27,8 @@ TEST_F(HallApiTest, AnAnswerReachesOnlyARequesterThatIsStillThere)
     int answers = 0;
     engine::Node& panel = show(engine::make<engine::Node>());
     for (int call = 0; call < 2; ++call)
-        callApi(calls::OPEN_REWARD, {}, panel, [&](const ApiAnswer& answer) { answers += answer.isSuccess(); });
+        callApi(calls::OPEN_REWARD, {}, panel,
+                [&](const ApiAnswer& answer) { answers += answer.isSuccess(); });
 
     api.answer("DayRewardAdd", R"({"resultCode":200})");
     panel.removeFromParent();
@@ -54,7 +55,8 @@ TEST_F(HallApiTest, OnlyAnAnswerWithAnIdAndATokenIsALogin)
     }
     EXPECT_TRUE(player().getIsGuest());
 
-    const HallLoginInfo info(R"({"resultCode":200,"resultMsg":"Hi","data":{"id":5,"token":"t","loginType":1}})");
+    const HallLoginInfo info(
+        R"({"resultCode":200,"resultMsg":"Hi","data":{"id":5,"token":"t","loginType":1}})");
     EXPECT_TRUE(info.isLogin());
     EXPECT_EQ(std::tuple(info.getId(), info.getToken(), info.getResultMsg()), std::tuple(5, "t", "Hi"));
     EXPECT_FALSE(player().getIsGuest());

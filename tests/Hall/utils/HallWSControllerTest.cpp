@@ -31,9 +31,11 @@ TEST_F(HallWSControllerTest, MatchRequestsCarryOnlyTheModesOfTheirGame)
     connection.matchPlayer(500, DMGAME_NUM::TWO, DMGAME_MODEL{2}, 0, DOMINO_GAME_ID, 0, 1);
 
     const auto sent = hall.sent<MatchGameRequest>();
-    EXPECT_EQ(sent.at(0).ShortDebugString(), "command: MATCH_GAME idx: 1234 gameId: 10019 gamePay: 500 playerNum: 4 "
+    EXPECT_EQ(sent.at(0).ShortDebugString(),
+              "command: MATCH_GAME idx: 1234 gameId: 10019 gamePay: 500 playerNum: 4 "
               "isPrivate: 0 gameType: QUICK gameGroup: SPORTS_MODE isCanRePlay: 1");
-    EXPECT_EQ(sent.at(1).ShortDebugString(), "command: MATCH_GAME idx: 1234 gameId: 10021 gamePay: 2000 playerNum: 2 "
+    EXPECT_EQ(sent.at(1).ShortDebugString(),
+              "command: MATCH_GAME idx: 1234 gameId: 10021 gamePay: 2000 playerNum: 2 "
               "isPrivate: 0 gameType: MASTER isCanRePlay: 1");
     EXPECT_EQ(sent.at(2).gamegroup(), PROP_MODE);
     EXPECT_FALSE(sent.at(2).has_gametype());
@@ -52,7 +54,8 @@ TEST_F(HallWSControllerTest, LobbyRequestsAreCompleteAndGoUnderTheirCommands)
 
     EXPECT_THAT(hall.sentCommands(), testing::ElementsAre(40, 43, 41, 44, 60, 1, 127));
     EXPECT_EQ(hall.sentFrames().front(), std::string("\x02\0\0\x28\x08\x28", 6));
-    EXPECT_EQ(hall.last<AddFriendMsgRequest>().ShortDebugString(), "command: FRIEND_ADD_MSG fromidx: 1234 toidx: 8");
+    EXPECT_EQ(hall.last<AddFriendMsgRequest>().ShortDebugString(),
+              "command: FRIEND_ADD_MSG fromidx: 1234 toidx: 8");
     EXPECT_EQ(hall.last<AddFriendRequest>().idx(), MY_ID);
     EXPECT_EQ(hall.last<RejectFriendRequest>().idx(), MY_ID);
     EXPECT_TRUE(hall.last<PlayerInfoSetRequest>().has_faceurl());

@@ -11,7 +11,10 @@ class TableFilesTest : public StageTest {
 protected:
     static SettlementManager& settlement() { return *SettlementManager::getInstance(); }
     static ExpManager& levels() { return *ExpManager::getInstance(); }
-    static std::string tableOf(const std::string& rows) { return R"({"resultCode":200,"data":[)" + rows + "]}"; }
+    static std::string tableOf(const std::string& rows)
+    {
+        return R"({"resultCode":200,"data":[)" + rows + "]}";
+    }
 };
 
 TEST_F(TableFilesTest, AnAnswerReplacesItsDefaultWholeOrNotAtAll)
@@ -41,7 +44,8 @@ TEST_F(TableFilesTest, AnErrorOrASingleGameGivesTheFallbacks)
 
 TEST_F(TableFilesTest, ALevelHoldsItsLowerBoundButNotItsUpper)
 {
-    for (const auto& [exp, level] : {std::pair{-1, 0}, {0, 1}, {99, 1}, {100, 2}, {299, 2}, {2'000'000'000, 0}})
+    for (const auto& [exp, level] :
+         {std::pair{-1, 0}, {0, 1}, {99, 1}, {100, 2}, {299, 2}, {2'000'000'000, 0}})
         EXPECT_EQ(levels().getLevelData(exp).id, level) << exp;
 }
 

@@ -46,7 +46,12 @@ TEST_F(WSControllerTest, DeliversExactlyThePayloadOfWholeFrames)
     connection.setOnRecvCallback(recorder());
     const std::string longest(65535, 'x');
 
-    for (const std::string& message : {"\x02\0\x7F\x0A" "abTRAILER"s, ""s, "\0\0\0"s, "\x03\0\0\x0B" "ab"s, "\0\0\0\xFF"s})
+    for (const std::string& message : {"\x02\0\x7F\x0A"
+                                       "abTRAILER"s,
+                                       ""s, "\0\0\0"s,
+                                       "\x03\0\0\x0B"
+                                       "ab"s,
+                                       "\0\0\0\xFF"s})
         game.pushBytes(message);
     game.push(12, longest);
 

@@ -26,7 +26,8 @@ protected:
 
     static std::string answerWith(const std::string& body)
     {
-        return "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+        return "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
+               "\r\n\r\n" + body;
     }
 
     static std::string redirectTo(const std::string& url)
@@ -53,7 +54,8 @@ TEST_F(HttpClientTest, PostsOverHttpsOnlyToAServerThatItTrusts)
 
 TEST_F(HttpClientTest, ATrustedCertificateForAnotherHostFails)
 {
-    const LoopbackServer server(replying(answerWith("hello")), standin::certificateFor("127.0.0.2", scratchFolder));
+    const LoopbackServer server(replying(answerWith("hello")),
+                                standin::certificateFor("127.0.0.2", scratchFolder));
 
     EXPECT_EQ(fetch({.url = "https://" + server.address(), .extraCaFile = trusted}).status, 0);
 }
@@ -80,7 +82,8 @@ TEST_F(HttpClientTest, OnlyWebAddressesAreFetchedRedirectsIncluded)
 TEST_F(HttpClientTest, AnAnswerThatIsCutOffOrTooLongFails)
 {
     const std::string endless = "HTTP/1.1 200 OK\r\n\r\n" + std::string(HttpResponse::maxBodySize + 1, 'x');
-    for (const std::string& reply : {std::string(), std::string("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf"), endless}) {
+    for (const std::string& reply :
+         {std::string(), std::string("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf"), endless}) {
         const LoopbackServer server(replying(reply));
         EXPECT_EQ(fetch({"http://" + server.address()}).status, 0) << reply.substr(0, 60);
     }
@@ -90,8 +93,9 @@ TEST_F(HttpClientTest, AServerThatHangsHoldsUpNoOtherAndIsGivenUp)
 {
     const LoopbackServer silent([](Peer& client) { client.waitForClose(); });
     const LoopbackServer prompt(replying(answerWith("")));
-    httpClient().send({.url = "http://" + silent.address(), .timeout = 1h},
-                      [](const HttpResponse&) { ADD_FAILURE() << "it is still on its way when the process ends"; });
+    httpClient().send({.url = "http://" + silent.address(), .timeout = 1h}, [](const HttpResponse&) {
+        ADD_FAILURE() << "it is still on its way when the process ends";
+    });
 
     EXPECT_THAT(fetch({"http://" + prompt.address()}), FieldsAre(200, ""));
     EXPECT_EQ(fetch({.url = "http://" + silent.address(), .timeout = 1s}).status, 0);

@@ -48,12 +48,15 @@ std::string Peer::readHead()
 
 void Peer::write(std::string_view bytes)
 {
-    for (std::size_t written = 0; !bytes.empty() && BIO_write_ex(stream_, bytes.data(), bytes.size(), &written);)
+    for (std::size_t written = 0;
+         !bytes.empty() && BIO_write_ex(stream_, bytes.data(), bytes.size(), &written);)
         bytes.remove_prefix(written);
 }
 
-LoopbackServer::LoopbackServer(std::function<void(Peer&)> script, std::optional<standin::Certificate> certificate)
-    : script_(std::move(script)), certificate_(std::move(certificate)), listener_(socket(AF_INET, SOCK_STREAM, 0))
+LoopbackServer::LoopbackServer(std::function<void(Peer&)> script,
+                               std::optional<standin::Certificate> certificate)
+    : script_(std::move(script)), certificate_(std::move(certificate)),
+      listener_(socket(AF_INET, SOCK_STREAM, 0))
 {
     std::signal(SIGPIPE, SIG_IGN);
     sockaddr_in local{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};

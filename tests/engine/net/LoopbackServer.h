@@ -28,7 +28,8 @@ private:
 /// Plays `script` on a thread of its own for each connection, over TLS when given a certificate.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(std::function<void(Peer&)> script, std::optional<standin::Certificate> certificate = {});
+    explicit LoopbackServer(std::function<void(Peer&)> script,
+                            std::optional<standin::Certificate> certificate = {});
     ~LoopbackServer();
 
     /// "127.0.0.1:port".

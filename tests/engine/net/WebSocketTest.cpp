@@ -24,7 +24,8 @@ void shakeHands(Peer& client)
     std::string proof(28, ' ');
     EVP_EncodeBlock(reinterpret_cast<unsigned char*>(proof.data()), digest, sizeof digest);
     client.write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                 "Sec-WebSocket-Accept: " + proof + "\r\n\r\n");
+                 "Sec-WebSocket-Accept: " +
+                 proof + "\r\n\r\n");
 }
 
 /// For payloads under 126 bytes, as is `readFrame`.
@@ -51,13 +52,20 @@ protected:
     void open(const std::string& url)
     {
         events.clear();
-        socket = webSocketClient().open(url, {[this] { events.push_back("open"); },
-                                              [this](std::string_view message) { events.emplace_back(message); },
-                                              [this] { events.push_back("close"); }});
+        socket =
+            webSocketClient().open(url, {[this] { events.push_back("open"); },
+                                         [this](std::string_view message) { events.emplace_back(message); },
+                                         [this] { events.push_back("close"); }});
     }
 
-    bool awaitEvents(std::size_t count) { return runFramesUntil([&] { return events.size() >= count; }); }
-    static bool awaitNoSockets() { return runFramesUntil([] { return liveSocketCount() == 0; }); }
+    bool awaitEvents(std::size_t count)
+    {
+        return runFramesUntil([&] { return events.size() >= count; });
+    }
+    static bool awaitNoSockets()
+    {
+        return runFramesUntil([] { return liveSocketCount() == 0; });
+    }
 
     std::unique_ptr<WebSocket> socket;
     std::vector<std::string> events;
@@ -81,7 +89,8 @@ TEST_F(WebSocketTest, TalksToEitherFormOfAddress)
 TEST_F(WebSocketTest, AConnectionThatCannotBeMadeOnlyCloses)
 {
     const LoopbackServer webServer([](Peer& client) { client.write("HTTP/1.1 404 Not Found\r\n\r\n"); });
-    for (const std::string& url : std::vector<std::string>{webServer.address(), "127.0.0.1:1", "127.0.0.1:x", ":0", ""}) {
+    for (const std::string& url :
+         std::vector<std::string>{webServer.address(), "127.0.0.1:1", "127.0.0.1:x", ":0", ""}) {
         open(url);
         socket->send("lost");
         ASSERT_TRUE(awaitEvents(1));
@@ -118,9 +127,9 @@ TEST_F(WebSocketTest, ASocketMayBeClosedFromItsOwnEvent)
         client.write(frameOf("first") + frameOf("second"));
     });
     socket = webSocketClient().open(server.address(), {.onMessage = [this](std::string_view message) {
-        socket.reset();
-        events.emplace_back(message);
-    }});
+                                        socket.reset();
+                                        events.emplace_back(message);
+                                    }});
 
     ASSERT_TRUE(awaitEvents(1));
     ASSERT_TRUE(awaitNoSockets());

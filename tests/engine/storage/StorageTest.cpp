@@ -23,7 +23,8 @@ TEST_F(StorageTest, NoPathLeadsOutOfItsFolder)
 TEST_F(StorageTest, AWriteThatFailsAtAnyStepSaysSoAndLeavesTheOldFile)
 {
     ASSERT_TRUE(writeWritableFile("saves/game", "old"));
-    for (const WriteStep failing : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
+    for (const WriteStep failing :
+         {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
         setWriteGate([failing](WriteStep step) { return step != failing; });
         EXPECT_FALSE(writeWritableFile("saves/game", "new"));
         EXPECT_EQ(readWritableFile("saves/game"), "old");
@@ -37,7 +38,8 @@ TEST_F(StorageTest, TheStoreIsPrivateAndSavesItselfByTheNextFrame)
     store().setString("token", "a\"\xFF");
     store().setInt("id", -5);
     step();
-    EXPECT_EQ(fs::status(writablePath("store.json")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(writablePath("store.json")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 
     restart();
     EXPECT_EQ(store().getString("token"), "a\"\xFF");
