@@ -7,7 +7,7 @@ namespace standin {
 namespace {
 
 // The ranges of the game's Config/level.txt.
-constexpr int TOP_LEVEL = 60;
+constexpr int TOP_LEVEL = 100;
 
 constexpr int experienceToLeave(int level)
 {

@@ -79,7 +79,8 @@ HttpResponse ApiServer::serve(const HttpRequest& request)
 {
     const auto route = routes_.find(request.path);
     if (route == routes_.end()) {
-        backend_.log.refused(NAME, request.path, "there is no such call");
+        // A query that has slipped into the path would hold the token.
+        backend_.log.refused(NAME, request.path.substr(0, request.path.find('=')), "there is no such call");
         return HttpResponse::notFound();
     }
 
