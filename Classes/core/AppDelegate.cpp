@@ -1,5 +1,6 @@
 #include "core/AppDelegate.h"
 
+#include "Hall/login/LoginScene.h"
 #include "core/Engine.h"
 #include "core/ThemeFile.h"
 
@@ -31,6 +32,6 @@ bool AppDelegate::onLaunch(Host& host)
     fitDesignToScreen();
     setThemeFile(THEME_FILE);
 
-    stage().replaceScene(make<Scene>());
+    stage().replaceScene(LoginScene::create());
     return true;
 }

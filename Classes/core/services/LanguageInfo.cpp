@@ -60,6 +60,15 @@ void LanguageInfo::setButtonTextString(Button& button, std::string_view key) con
         button.setTitleFontName("ttf").setTitleFontSize(BUTTON_FONT_SIZE).setTitle(getStringByKey(key));
 }
 
+void LanguageInfo::translateScreen(Node& root) const
+{
+    if (!isArabic())
+        return;
+    setTitleChangeLanguage(root);
+    for (const auto& child : root.children())
+        translateScreen(*child);
+}
+
 void LanguageInfo::setTitleStringAndScale(Node& container) const
 {
     setNodeScaleX(childrenTagged(container, FLIPPED_TEXT_TAG));

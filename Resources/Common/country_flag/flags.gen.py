@@ -6,7 +6,7 @@ from pathlib import Path
 from PIL import Image
 
 SOURCE = Path("/usr/share/iso-flags-png-320x240")
-SIZE = (96, 60)  # twice the largest size at which a flag is shown
+SIZE = (72, 45)  # the largest flag, 48 x 30 points, on a dense screen
 
 # The ISO 3166 code of each country, by its number, from 1.
 REGIONS = """
@@ -28,4 +28,6 @@ ye zm zw
 for number, region in enumerate(REGIONS, start=1):
     flag = Image.open(SOURCE / f"{region}.png").convert("RGBA")
     cloth = flag.getchannel("A").point(lambda alpha: alpha > 127).getbbox()
-    flag.resize(SIZE, Image.LANCZOS, cloth).save(Path(sys.argv[1]) / f"icon_country_{number}.png")
+    # Left uncompressed, because the chooser decodes every flag when it opens.
+    target = Path(sys.argv[1]) / f"icon_country_{number}.png"
+    flag.resize(SIZE, Image.LANCZOS, cloth).save(target, compress_level=0)

@@ -1,0 +1,30 @@
+#include "Hall/lobby/HallTabBar.h"
+
+#include "Hall/lobby/HallWidth.h"
+
+namespace {
+
+constexpr float BAR_HEIGHT = 58;
+
+} // namespace
+
+HallTabBar::HallTabBar(Node& bar, std::function<void(Tab)> onChosen) : onChosen_(std::move(onChosen))
+{
+    bar.setSize({visibleSize().width, BAR_HEIGHT}).setPosition({visibleCentre().x, safeArea().y});
+    for (const Tab tab : {Tab::Events, Tab::Games, Tab::Friends}) {
+        if (auto* button = dynamic_cast<Button*>(bar.findChildByTag(static_cast<int>(tab)))) {
+            spreadAcrossScreen(*button);
+            button->onClick([this, button] { choose(*button); });
+            buttons_.push_back(button);
+        }
+    }
+}
+
+void HallTabBar::choose(Button& chosen)
+{
+    for (Button* button : buttons_) {
+        button->setEnabled(button != &chosen);
+        button->child("effect").setVisible(button == &chosen);
+    }
+    onChosen_(static_cast<Tab>(chosen.tag()));
+}
