@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/Geometry.h"
+
+#include <array>
+
+/// The seats on this device, which index the tables below. Two players take the own and the top one.
+enum DMSeat : int { DM_OWN_SEAT, DM_RIGHT_SEAT, DM_TOP_SEAT, DM_LEFT_SEAT, DM_SEAT_COUNT };
+
+constexpr std::array<engine::Size, DM_SEAT_COUNT> DM_HAND_AREA_SIZES{
+    {{750, 161}, {330, 57}, {330, 57}, {330, 57}}};
+
+// Offsets from the screen's centre.
+constexpr std::array<engine::Vec2, DM_SEAT_COUNT> DM_HAND_OFFSETS{
+    {{-375, -580}, {340, 200}, {-165, 520}, {-340, 100}}};
+constexpr std::array<engine::Vec2, DM_SEAT_COUNT> DM_SEAT_OFFSETS{
+    {{-220, -400}, {330, -250}, {280, 480}, {-330, 200}}};
+constexpr engine::Vec2 DM_DESK_OFFSET{0, 68};
+
+/// The order in which the table's parts are drawn. Seats lie above the tiles, for the sake of their chat.
+enum DMTableZ : int { DM_Z_HANDS = 21, DM_Z_DESK = 23, DM_Z_SEATS = 24, DM_Z_PANELS = 100 };
+
+/// What a seat and its hand move by on a screen with a notch: the own and the top seat move apart.
+engine::Vec2 notchShift(int seat);

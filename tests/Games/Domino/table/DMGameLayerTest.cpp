@@ -1,0 +1,162 @@
+#include "Games/Domino/DMTableTest.h"
+#include "core/widgets/ChatMsgBubble.h"
+#include "core/widgets/CircleProgressTimer.h"
+
+using namespace domino;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+class DMGameLayerTest : public DMTableTest {
+protected:
+    static Tiles tilesFrom(int firstId, int count)
+    {
+        const Tiles set = tileSet();
+        return {set.begin() + firstId - 1, set.begin() + firstId - 1 + count};
+    }
+
+    void expectOwnRow(size_t count, float start, float pitch) const
+    {
+        const auto& tiles = table().handOf(MY_ID)->tiles();
+        ASSERT_THAT(tiles, SizeIs(count));
+        for (size_t i = 0; i < count; ++i) {
+            EXPECT_NEAR(tiles[i]->position().x, start + pitch * static_cast<float>(i), 0.01);
+            EXPECT_NEAR(tiles[i]->position().y, 3, 0.01);
+            EXPECT_EQ(tiles[i]->scale().x, 1);
+        }
+    }
+
+    long runningCountdowns() const
+    {
+        return std::ranges::count_if(all<CircleProgressTimer>(), &Node::isVisible);
+    }
+};
+
+} // namespace
+
+TEST_F(DMGameLayerTest, AHandFansOutClosesUpAndMakesRoomForDrawnTiles)
+{
+    sitDown();
+    deal({{MY_ID, tilesFrom(1, 7)}, {TOP_ID, tilesFrom(8, 7)}});
+    advance(0.5F);
+    expectOwnRow(7, 45.5F, 97);
+    EXPECT_EQ(table().handOf(TOP_ID)->tiles().front()->getCardInfo(), DM_CARD_INFO{});
+
+    play(MY_ID, tile(6, 6));
+    expectOwnRow(6, 84, 97);
+    EXPECT_THAT(table().seatOf(MY_ID)->getPlayerInfo()->getDmCardVec(), SizeIs(6));
+
+    draw(MY_ID, tilesFrom(20, 3));
+    EXPECT_EQ(table().handOf(MY_ID)->tiles().back()->position().y, 600);
+    advance(1);
+    expectOwnRow(9, 1, 82.875F);
+    EXPECT_EQ(audio.count("Sounds/play_card.mp3"), 1);
+    EXPECT_EQ(audio.count("Sounds/fill_card.mp3"), 3);
+}
+
+TEST_F(DMGameLayerTest, EventsThatArriveTogetherLeaveEveryTileInItsPlace)
+{
+    sitDown();
+    deal({{MY_ID, tilesFrom(1, 6)}});
+    deal({{MY_ID, tilesFrom(1, 6)}});
+    draw(MY_ID, tilesFrom(20, 1));
+    play(MY_ID, tile(0, 0));
+    advance(1);
+
+    expectOwnRow(6, 84, 97);
+    EXPECT_THAT(all<DMCardItem>(), SizeIs(7));
+}
+
+TEST_F(DMGameLayerTest, StrangePlayersAndTilesDoNoHarm)
+{
+    for (const DMGAME_MODEL model : {DMGAME_MODEL::DREW_GAME, DMGAME_MODEL::ALL_FIVE}) {
+        restart();
+        audio.effects.clear();
+        sitDown(model);
+        deal({{MY_ID, {{.id = 99, .headNum = 7, .tailNum = -1}, tile(2, 1)}}, {404, tilesFrom(1, 7)}});
+        turnOf(404);
+        turnOf(404, ClientDomino::DOMINO_PASS_SELF);
+        draw(404, tilesFrom(8, 1));
+        play(404, tile(6, 6));
+        chat(404, "Hello");
+        EXPECT_THAT(audio.effects, IsEmpty());
+        EXPECT_THAT(all<DMCardItem>(), SizeIs(2));
+
+        play(TOP_ID, tile(6, 2));
+        reportPlay(TOP_ID, {.id = -5, .headNum = 1 << 30, .side = 9, .deskSort = BOTTOM});
+        turnOf(MY_ID);
+        advance(0.5F);
+        EXPECT_THAT(desk().tiles(), SizeIs(2));
+        EXPECT_THAT(playable(), ElementsAre(14));
+    }
+}
+
+TEST_F(DMGameLayerTest, ASeatCountsDownItsTurnAndShowsAPassForAMoment)
+{
+    sitDown(DMGAME_MODEL::DREW_GAME, DMGAME_NUM::FOUR);
+    turnOf(TOP_ID);
+    EXPECT_EQ(runningCountdowns(), 1);
+    play(TOP_ID, tile(6, 6));
+    EXPECT_EQ(runningCountdowns(), 0);
+
+    for (const int id : {MY_ID, RIGHT_ID, TOP_ID, LEFT_ID})
+        turnOf(id, ClientDomino::DOMINO_PASS_SELF);
+    screenshot("domino_pass");
+    EXPECT_THAT(shownTexts(), Contains("Pass").Times(4));
+    EXPECT_EQ(audio.count("Sounds/pass.mp3"), 4);
+    advance(0.6F);
+    EXPECT_FALSE(isShown("pass"));
+}
+
+TEST_F(DMGameLayerTest, ChatReadsTheRightWayRoundAndStaysOnScreenAtEverySeat)
+{
+    const std::string phrase = "Hurry up, everybody is waiting!";
+    for (const ScreenShape& shape : ALL_SCREENS) {
+        restart();
+        setScreen(shape);
+        sitDown(DMGAME_MODEL::DREW_GAME, DMGAME_NUM::FOUR);
+        deal({{MY_ID, tilesFrom(22, 7)},
+              {RIGHT_ID, tilesFrom(1, 7)},
+              {TOP_ID, tilesFrom(8, 7)},
+              {LEFT_ID, tilesFrom(15, 7)}});
+        turnOf(TOP_ID);
+        advance(3);
+        for (const int id : {MY_ID, RIGHT_ID, TOP_ID, LEFT_ID}) {
+            chat(id, "smile.png");
+            chat(id, phrase);
+        }
+        advance(0.2F);
+        screenshot("domino_chat_" + std::string(shape.name));
+
+        EXPECT_THAT(all<ChatMsgBubble>(), SizeIs(4));
+        EXPECT_THAT(shownTexts(), Contains(phrase).Times(4));
+        EXPECT_THAT(mirroredTexts(), IsEmpty());
+        for (const Label* label : all<Label>()) {
+            EXPECT_GE(label->worldBounds().x, 0);
+            EXPECT_LE(label->worldBounds().right(), visibleSize().width);
+        }
+    }
+}
+
+TEST_F(DMGameLayerTest, TheOwnPlayerCardGetsTheRealCoinsAndDiamonds)
+{
+    sitDown();
+    const LD_PLAYER_INFO card = table().seatOf(MY_ID)->cardRecord();
+
+    EXPECT_EQ(card.money, 24500);
+    EXPECT_EQ(card.gold, 120);
+}
+
+TEST_F(DMGameLayerTest, AnEmojiIsShownAsItsPicture)
+{
+    sitDown();
+    chat(TOP_ID, "smile.png");
+    chat(MY_ID, "../frown.png");
+
+    EXPECT_THAT(all<ChatMsgBubble>(), SizeIs(2));
+    EXPECT_THAT(shownTexts(),
+                testing::AllOf(Contains("../frown.png"), Contains(testing::HasSubstr("smile")).Times(0)));
+}
