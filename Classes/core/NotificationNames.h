@@ -44,6 +44,8 @@ inline constexpr const char* LD_CHESS_MOVE_END = "ld_chess_move_end";
 inline constexpr const char* LD_QUIT = "ld_notification_quit";
 inline constexpr const char* LD_SAVE = "ld_notification_save";
 inline constexpr const char* LD_SELECT_RECORD = "ld_notification_sel_record";
+/// The answer to LD_SAVE when the game could not be written. No payload.
+inline constexpr const char* LD_SAVE_FAILED = "ld_notification_save_failed";
 
 /// The "cardId" of a hand tile that was tapped.
 inline constexpr const char* DM_CARD_CHOOSE = "dm_card_choose";

@@ -1,0 +1,134 @@
+#include "Games/Ludo/board/LDTableLayer.h"
+
+#include "Games/Ludo/board/LDBoardGeometry.h"
+#include "Games/Ludo/board/LDSelectNumAlert.h"
+#include "Games/Ludo/board/LDTopView.h"
+#include "core/NotificationNames.h"
+#include "core/widgets/BGRander.h"
+
+namespace {
+
+constexpr int POPUP_Z = 10;
+
+} // namespace
+
+void LDTableLayer::initTable(LDGAME_MODEL model, LDTopView* topView, int nearColour)
+{
+    model_ = model;
+    setSize(visibleSize());
+    addChild(BGRander::createWithFilename("Games/Ludo/game/bg.png"));
+    addChild(topView, TOP_Z);
+    board_ = &add<LDBoard>(nearColour);
+    board_->setPosition(visibleCentre());
+}
+
+void LDTableLayer::addSeat(int idx, LDSeat* seat, bool hasCaptured)
+{
+    if (!addChild(seat))
+        return;
+    seats_[idx] = seat;
+    if (model_ != LDGAME_MODEL::CLASSIC)
+        seat->setCanEntry(hasCaptured);
+}
+
+void LDTableLayer::initChesses(int seat, const std::vector<LD_CHESS_INFO>& chesses, LDBoard::Owner owner)
+{
+    if (!selectNumAlert_ && !chesses.empty() && owner != LDBoard::Owner::Remote) {
+        const int colour = ludo::wrapArea(chesses.front().chessColor);
+        selectNumAlert_ = addChild(LDSelectNumAlert::createWithColor(colour, owner == LDBoard::Owner::Shared), POPUP_Z);
+    }
+    board_->addPieces(seat, chesses, owner);
+}
+
+LDSeat* LDTableLayer::seatOf(int idx) const
+{
+    const auto found = seats_.find(idx);
+    return found == seats_.end() ? nullptr : found->second;
+}
+
+void LDTableLayer::onEnter()
+{
+    observe(notifications::LD_CHESS_MOVE_END, [this](Value& walk) { checkChessAreaGrid(walk); });
+    observe(notifications::LD_CHOOSE_CHESS, [this](Value& piece) { onChooseChess(piece); });
+}
+
+void LDTableLayer::setTurn(int idx)
+{
+    const bool hasPassed = throwingIdx_ && *throwingIdx_ != idx;
+    throwingIdx_ = idx;
+    for (const auto& [seatIdx, seat] : seats_) {
+        if (hasPassed)
+            seat->resetThrowNum();
+        seat->showTurn(seatIdx == idx);
+    }
+}
+
+void LDTableLayer::throwStart(int idx)
+{
+    setTurn(idx);
+    if (LDSeat* seat = seatOf(idx))
+        seat->playerThrowBegin();
+}
+
+void LDTableLayer::throwEnd(int idx)
+{
+    if (LDSeat* seat = seatOf(idx))
+        seat->playerThrowEnd();
+}
+
+void LDTableLayer::throwResult(int idx, int num)
+{
+    if (LDSeat* seat = seatOf(idx))
+        seat->playerThrowResult(num);
+}
+
+void LDTableLayer::chooseChessStart(int idx)
+{
+    if (LDSeat* seat = seatOf(idx)) {
+        seat->playerSelectBegin();
+        setChessStatus(true);
+    }
+}
+
+void LDTableLayer::chooseChessEnd(int idx)
+{
+    if (LDSeat* seat = seatOf(idx)) {
+        seat->playerSelectEnd();
+        setChessStatus(false);
+    }
+}
+
+void LDTableLayer::onGridEventFight(int idx)
+{
+    if (LDSeat* seat = seatOf(idx))
+        seat->setCanEntry(true);
+}
+
+void LDTableLayer::setChessStatus(bool selectable)
+{
+    board_->setChessStatus(selectable);
+    if (!selectable && selectNumAlert_)
+        selectNumAlert_->setVisible(false);
+}
+
+void LDTableLayer::chessMove(int chessId, int area, int grid, int type, float time, int linkId)
+{
+    setChessStatus(false);
+    board_->movePiece(chessId, area, grid, type, time, linkId);
+}
+
+void LDTableLayer::checkChessAreaGrid(const Value& walk)
+{
+    const int chessId = walk["chessId"].asInt();
+    const LDSquare reached{walk["area"].asInt(), walk["grid"].asInt()};
+    board_->spread(reached, chessId);
+    board_->spread({walk["preArea"].asInt(), walk["preGrid"].asInt()}, chessId);
+    onWalkEnded(reached);
+}
+
+void LDTableLayer::onChooseChess(const Value& piece)
+{
+    const auto* chess = dynamic_cast<LDChess*>(piece.asNode());
+    if (chess && selectNumAlert_)
+        selectNumAlert_->setAlertPosAndData(chess->getCanMoveList(), toLocal(board_->toWorld(chess->position())));
+}

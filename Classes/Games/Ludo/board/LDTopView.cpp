@@ -1,0 +1,140 @@
+#include "Games/Ludo/board/LDTopView.h"
+
+#include "Games/Ludo/utils/LDModelName.h"
+#include "Games/Ludo/utils/LDWSController.h"
+#include "Games/common/TranslateLayout.h"
+#include "core/NotificationNames.h"
+#include "core/account/PlayerLoginInfo.h"
+#include "core/services/SoundManager.h"
+
+namespace {
+
+constexpr float BAR_HEIGHT = 97;
+constexpr float LAYOUT_WIDTH = 750;
+constexpr float POP_SECONDS = 0.1F;
+constexpr float OPEN_SECONDS = 3;
+
+void closePopUp(Node& popUp)
+{
+    popUp.stopAllActions();
+    popUp.setScale(0).setVisible(false);
+}
+
+void openPopUp(Node& popUp)
+{
+    popUp.setVisible(true).stopAllActions();
+    popUp.runAction(act::sequence(act::scaleTo(POP_SECONDS, 1), act::delay(OPEN_SECONDS),
+                                  act::scaleTo(POP_SECONDS, 0), act::call([&popUp] { popUp.setVisible(false); })));
+}
+
+Node& spreadOverWidth(Node& node)
+{
+    return node.setX(node.position().x * visibleSize().width / LAYOUT_WIDTH);
+}
+
+} // namespace
+
+LDTopView* LDTopView::create()
+{
+    return build<LDTopView>(&LDTopView::initOnline);
+}
+
+LDTopView* LDTopView::createLoacl()
+{
+    return build<LDTopView>(&LDTopView::initLocal);
+}
+
+Node* LDTopView::initBar()
+{
+    Node* layout = addChild(loadLayout("Games/Ludo/ui/GameTopNode.csb"));
+    if (!layout)
+        return nullptr;
+    translateLayout(*layout);
+
+    const float bottom = safeArea().top() - BAR_HEIGHT;
+    Node& bar = layout->child("top_bg");
+    bar.setSize({visibleSize().width, visibleSize().height - bottom}).setPosition({visibleCentre().x, bottom});
+
+    auto& settingButton = bar.child<Button>("btn_setting").withPressZoom();
+    settingButton.onClick([this] { onClickSetting(); });
+    settingView_ = &settingButton.child("setting_view");
+    closePopUp(*settingView_);
+
+    auto& voiceButton = settingView_->child<Button>("btn_voice");
+    voiceButton.onClick([&voiceButton] { onClickVoice(voiceButton); });
+    setVoiceStatus(voiceButton);
+    settingView_->child<Button>("btn_rules").withPressZoom().onClick(onClickRules);
+    settingView_->child<Button>("btn_exit").withPressZoom().onClick([this] { onClickExit(); });
+    return &bar;
+}
+
+bool LDTopView::initOnline()
+{
+    Node* bar = initBar();
+    if (!bar)
+        return false;
+    const PlayerLoginInfo& login = *PlayerLoginInfo::getInstance();
+
+    auto& rewardButton = bar->child<Button>("btn_reward").withPressZoom();
+    rewardButton.onClick([this] { onClickReward(); });
+    rewardView_ = &spreadOverWidth(rewardButton).child("reward_view");
+    closePopUp(*rewardView_);
+    showModelName(rewardView_->child<Label>("txt_type"), static_cast<LDGAME_MODEL>(login.getRoomType()));
+    rewardView_->child<Label>("txt_id").setText(std::to_string(login.getRoomId()));
+
+    bar->child("audience").setX(visibleCentre().x).child<Label>("txt_num").setText("0");
+    spreadOverWidth(bar->child("diamond")).child<Label>("txt_num").setText(std::to_string(login.getDiamond()));
+    return true;
+}
+
+bool LDTopView::initLocal()
+{
+    isLocal_ = true;
+    Node* bar = initBar();
+    if (!bar)
+        return false;
+    for (const char* onlineOnly : {"btn_reward", "audience", "diamond"})
+        bar->child(onlineOnly).setVisible(false);
+    return true;
+}
+
+void LDTopView::onClickSetting()
+{
+    if (rewardView_)
+        closePopUp(*rewardView_);
+    openPopUp(*settingView_);
+}
+
+void LDTopView::onClickReward()
+{
+    closePopUp(*settingView_);
+    openPopUp(*rewardView_);
+}
+
+void LDTopView::onClickVoice(Button& button)
+{
+    SoundManager& sound = *SoundManager::getInstance();
+    sound.setEffectSwitch(!sound.getEffectStatus());
+    setVoiceStatus(button);
+}
+
+void LDTopView::setVoiceStatus(Button& button)
+{
+    const bool isOn = SoundManager::getInstance()->getEffectStatus();
+    button.child("icon_on").setVisible(isOn);
+    button.child("icon_off").setVisible(!isOn);
+    translateLayout(button.child<Label>("title").setText(isOn ? "On" : "Off"));
+}
+
+void LDTopView::onClickRules()
+{
+    postNotification(notifications::GAME_RULE);
+}
+
+void LDTopView::onClickExit() const
+{
+    if (isLocal_)
+        postNotification(notifications::LD_QUIT);
+    else
+        LDWSController::getInstance()->quitRoom();
+}

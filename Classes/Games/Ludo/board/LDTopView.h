@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Engine.h"
+
+/// The bar across the top of a Ludo game, with the settings pop-up. Online it also has the room's
+/// pop-up, the audience and the own diamonds.
+class LDTopView : public Node {
+public:
+    /// The online bar and the offline one; null if the layout is faulty.
+    static LDTopView* create();
+    static LDTopView* createLoacl();
+
+private:
+    bool initOnline();
+    bool initLocal();
+    /// Builds what both have, and returns the bar's background or null.
+    Node* initBar();
+
+    void onClickSetting();
+    void onClickReward();
+    static void onClickVoice(Button& button);
+    static void onClickRules();
+    void onClickExit() const;
+    static void setVoiceStatus(Button& button);
+
+    Node* settingView_ = nullptr;
+    /// Null offline.
+    Node* rewardView_ = nullptr;
+    bool isLocal_ = false;
+};

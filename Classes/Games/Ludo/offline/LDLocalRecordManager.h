@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Games/Ludo/offline/LDSavedGame.h"
+#include "base/Service.h"
+
+#include <optional>
+
+/// The saved offline games of whoever is logged in: one JSON object, in one file for each account.
+/// A change that cannot be written returns false and leaves both the list and the file as they were.
+class LDLocalRecordManager {
+public:
+    static LDLocalRecordManager* getInstance() { return engine::lazyService(m_instance); }
+
+    int getRecordNum() { return static_cast<int>(getRecordList().asDictionary().size()); }
+    /// A dictionary of saved games, each under the time of its first save in milliseconds.
+    const engine::Value& getRecordList();
+
+    /// `dice` are those that player `currId` has yet to use.
+    [[nodiscard]] bool addRecord(const std::string& title, LDGAME_MODEL mode, int currId, bool isThrow,
+                                 const LDLocalPlayers& players, const std::vector<int>& dice);
+    /// Replaces a game in its place, or adds it under a new key if it is there no longer.
+    [[nodiscard]] bool updateRecord(const std::string& key, const std::string& title, LDGAME_MODEL mode, int currId,
+                                    bool isThrow, const LDLocalPlayers& players, const std::vector<int>& dice);
+    /// The last game takes the place of the one removed.
+    [[nodiscard]] bool removeRecord(const std::string& key);
+
+private:
+    void readFile();
+    std::string unusedKey();
+    bool store(const std::string& key, const LDSavedGame& game);
+    bool saveDataToFile(engine::Value records);
+
+    static inline LDLocalRecordManager* m_instance = nullptr;
+
+    /// The file from which `records_` was read.
+    std::string path_;
+    engine::Value records_;
+    /// False while a damaged file that could not be set aside is in the way.
+    bool mayWrite_ = true;
+};
