@@ -1,8 +1,11 @@
 #include "Hall/lobby/BattleView.h"
 
+#include "Games/Ludo/offline/LDLocalRoomPanel.h"
 #include "Hall/lobby/HallWidth.h"
 
 namespace {
+
+constexpr int PANEL_Z = 100;
 
 /// A strip with more room than its cards need shares it out; one with less scrolls.
 void fitToHeight(ScrollView& strip, float height)
@@ -66,6 +69,9 @@ void BattleView::wireCards(Node& strip)
 
 void BattleView::openOnlineLudo(int /*players*/) {}
 
-void BattleView::openOfflineLudo() {}
+void BattleView::openOfflineLudo()
+{
+    parent()->parent()->addChild(LDLocalRoomPanel::createPanel(), PANEL_Z);
+}
 
 void BattleView::openDomino(int /*players*/) {}
