@@ -22,7 +22,9 @@ int levelOf(LDBoard::Owner owner)
 LDBoard::LDBoard(int nearColour)
 {
     Node& turntable = add<Node>().setRotation(-QUARTER_TURN * static_cast<float>(ludo::wrapArea(nearColour)));
-    turntable.add<Sprite>("Games/Ludo/game/checker_board.png").setName("checker_board").setPosition(PICTURE_OFFSET);
+    turntable.add<Sprite>("Games/Ludo/game/checker_board.png")
+        .setName("checker_board")
+        .setPosition(PICTURE_OFFSET);
     pieceLayer_ = &add<Node>();
 }
 
@@ -41,7 +43,8 @@ void LDBoard::addPieces(int seat, const std::vector<LD_CHESS_INFO>& pieces, Owne
 
 void LDBoard::addMoveInfo(const LD_MOVE_DATA& option)
 {
-    if (const auto found = pieces_.find(option.chessId); found != pieces_.end() && found->second.owner != Owner::Remote)
+    if (const auto found = pieces_.find(option.chessId);
+        found != pieces_.end() && found->second.owner != Owner::Remote)
         found->second.widget->addMoveInfo(option);
 }
 

@@ -7,9 +7,21 @@ namespace {
 constexpr float SQUARE_PITCH = 48.4F;
 
 // Area 0: the ring in squares from the centre, and the yard in points.
-constexpr std::array<Vec2, LDSquare::RING_GRIDS> RING{{{0, -7}, {-1, -7}, {-1, -6}, {-1, -5}, {-1, -4}, {-1, -3},
-    {-1, -2}, {-2, -1}, {-3, -1}, {-4, -1}, {-5, -1}, {-6, -1}, {-7, -1}}};
-constexpr std::array<Vec2, LDSquare::YARD_SLOTS> YARD{{{-260, -174}, {-172, -174}, {-260, -264}, {-172, -264}}};
+constexpr std::array<Vec2, LDSquare::RING_GRIDS> RING{{{0, -7},
+                                                       {-1, -7},
+                                                       {-1, -6},
+                                                       {-1, -5},
+                                                       {-1, -4},
+                                                       {-1, -3},
+                                                       {-1, -2},
+                                                       {-2, -1},
+                                                       {-3, -1},
+                                                       {-4, -1},
+                                                       {-5, -1},
+                                                       {-6, -1},
+                                                       {-7, -1}}};
+constexpr std::array<Vec2, LDSquare::YARD_SLOTS> YARD{
+    {{-260, -174}, {-172, -174}, {-260, -264}, {-172, -264}}};
 
 /// The squares of the other areas are those of area 0 turned; their yards are its yard mirrored.
 std::map<int, Vec2> pointsOfArea(int area)

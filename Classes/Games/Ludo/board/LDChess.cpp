@@ -70,8 +70,9 @@ void LDChess::setChessStatus(bool selectable)
     } else if (!moveOptions_.empty()) {
         setEnabled(true);
         setScale(baseScale() + SELECTABLE_GROWTH);
-        haloMark_->runAction(act::repeatForever(act::sequence(act::scaleTo(HALO_GROW_SECONDS, HALO_PEAK_SCALE),
-            act::fadeTo(HALO_FADE_SECONDS, 0), act::call([this] { resetHalo(); }))));
+        haloMark_->runAction(act::repeatForever(
+            act::sequence(act::scaleTo(HALO_GROW_SECONDS, HALO_PEAK_SCALE), act::fadeTo(HALO_FADE_SECONDS, 0),
+                          act::call([this] { resetHalo(); }))));
     }
 }
 
@@ -101,7 +102,8 @@ void LDChess::walk(const std::vector<LDSquare>& steps, LDSquare target)
     setOutFor(target);
     for (const LDSquare step : steps)
         movePath_.push_back(pointOf(step));
-    postNotification(notifications::LD_USED_NUM, previous_.isYard() ? ludo::SIX : static_cast<int>(steps.size()));
+    postNotification(notifications::LD_USED_NUM,
+                     previous_.isYard() ? ludo::SIX : static_cast<int>(steps.size()));
     if (!std::exchange(isMoving_, true))
         startMove();
 }
@@ -138,9 +140,11 @@ void LDChess::backHome(LDSquare slot)
 
 void LDChess::postMoveEnd() const
 {
-    postNotification(notifications::LD_CHESS_MOVE_END,
-                     Value::dictionary({{"chessId", chessId_}, {"area", square_.area}, {"grid", square_.grid},
-                                        {"preArea", previous_.area}, {"preGrid", previous_.grid}}));
+    postNotification(notifications::LD_CHESS_MOVE_END, Value::dictionary({{"chessId", chessId_},
+                                                                          {"area", square_.area},
+                                                                          {"grid", square_.grid},
+                                                                          {"preArea", previous_.area},
+                                                                          {"preGrid", previous_.grid}}));
 }
 
 void LDChess::resetChess()

@@ -19,7 +19,8 @@ std::string landingOn(int value)
 } // namespace
 
 LDDie::LDDie(std::function<void(int value)> onLanded)
-    : animation_(addChild(Skeleton::create("Games/Ludo/ui/player/dice_10000.json", "Games/Ludo/ui/player/dice_10000.atlas")))
+    : animation_(addChild(
+          Skeleton::create("Games/Ludo/ui/player/dice_10000.json", "Games/Ludo/ui/player/dice_10000.atlas")))
 {
     if (!animation_)
         return;

@@ -16,7 +16,8 @@ constexpr float THROWN_DIE_PITCH = 60;
 
 } // namespace
 
-Node* LDSeat::initSeat(const std::string& layoutPath, int seat, std::string_view nameLabel, const std::string& name)
+Node* LDSeat::initSeat(const std::string& layoutPath, int seat, std::string_view nameLabel,
+                       const std::string& name)
 {
     Node* layout = addChild(loadLayout(layoutPath));
     if (!layout)
@@ -44,7 +45,8 @@ Node& LDSeat::showHead(Node& headBg, int colour, const std::string& faceUrl)
 
 void LDSeat::keepBobbing(Node& arrow)
 {
-    arrow.runAction(act::repeatForever(act::sequence(act::moveBy(BOB_SECONDS, BOB), act::moveBy(BOB_SECONDS, -BOB))));
+    arrow.runAction(
+        act::repeatForever(act::sequence(act::moveBy(BOB_SECONDS, BOB), act::moveBy(BOB_SECONDS, -BOB))));
 }
 
 void LDSeat::onEnter()
@@ -93,7 +95,7 @@ void LDSeat::reduceThrowNum(int value)
 void LDSeat::arrangeThrownDice()
 {
     nameText_->setVisible(thrownDice_.empty());
-    for (float x = FIRST_THROWN_DIE_X; Node* picture : thrownDice_) {
+    for (float x = FIRST_THROWN_DIE_X; Node * picture : thrownDice_) {
         picture->setPosition({x, nameText_->position().y});
         x += THROWN_DIE_PITCH;
     }
@@ -106,6 +108,7 @@ void LDSeat::setCanEntry(bool canEnter)
     } else if (!canEnter && !noEntryMark_ && parent()) {
         noEntryMark_ = &parent()->add<Sprite>("Games/Ludo/ui/no_entry.png");
         noEntryMark_->setName("no_entry_" + std::to_string(seat_));
-        noEntryMark_->setPosition(visibleCentre() + ludo::boardPoint({seat_, LDSquare::FIRST_HOME_GRID}).value());
+        noEntryMark_->setPosition(visibleCentre() +
+                                  ludo::boardPoint({seat_, LDSquare::FIRST_HOME_GRID}).value());
     }
 }

@@ -27,7 +27,8 @@ protected:
 
     /// Takes corner `seat`, loads the layout, puts the die into its "dice_node" and shows `name` in
     /// its text `nameLabel`. Returns the layout's root, or null if that is faulty.
-    Node* initSeat(const std::string& layoutPath, int seat, std::string_view nameLabel, const std::string& name);
+    Node* initSeat(const std::string& layoutPath, int seat, std::string_view nameLabel,
+                   const std::string& name);
     /// In the layout's "bg", shows the frame of `colour`, which it returns, around the avatar.
     static Node& showHead(Node& headBg, int colour, const std::string& faceUrl = {});
     static void keepBobbing(Node& arrow);

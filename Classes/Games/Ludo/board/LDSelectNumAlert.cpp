@@ -79,5 +79,6 @@ void LDSelectNumAlert::choose(const LD_MOVE_DATA& option)
     if (isLocal_)
         LDLocalGameController::getInstance()->chessMove(option.num, option.chessId, option.area, option.grid);
     else
-        LDWSController::getInstance()->operateSelectChess(option.num, option.chessId, option.area, option.grid);
+        LDWSController::getInstance()->operateSelectChess(option.num, option.chessId, option.area,
+                                                          option.grid);
 }

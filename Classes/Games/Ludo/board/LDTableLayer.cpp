@@ -35,7 +35,8 @@ void LDTableLayer::initChesses(int seat, const std::vector<LD_CHESS_INFO>& chess
 {
     if (!selectNumAlert_ && !chesses.empty() && owner != LDBoard::Owner::Remote) {
         const int colour = ludo::wrapArea(chesses.front().chessColor);
-        selectNumAlert_ = addChild(LDSelectNumAlert::createWithColor(colour, owner == LDBoard::Owner::Shared), POPUP_Z);
+        selectNumAlert_ =
+            addChild(LDSelectNumAlert::createWithColor(colour, owner == LDBoard::Owner::Shared), POPUP_Z);
     }
     board_->addPieces(seat, chesses, owner);
 }
@@ -130,5 +131,6 @@ void LDTableLayer::onChooseChess(const Value& piece)
 {
     const auto* chess = dynamic_cast<LDChess*>(piece.asNode());
     if (chess && selectNumAlert_)
-        selectNumAlert_->setAlertPosAndData(chess->getCanMoveList(), toLocal(board_->toWorld(chess->position())));
+        selectNumAlert_->setAlertPosAndData(chess->getCanMoveList(),
+                                            toLocal(board_->toWorld(chess->position())));
 }

@@ -24,7 +24,8 @@ void openPopUp(Node& popUp)
 {
     popUp.setVisible(true).stopAllActions();
     popUp.runAction(act::sequence(act::scaleTo(POP_SECONDS, 1), act::delay(OPEN_SECONDS),
-                                  act::scaleTo(POP_SECONDS, 0), act::call([&popUp] { popUp.setVisible(false); })));
+                                  act::scaleTo(POP_SECONDS, 0),
+                                  act::call([&popUp] { popUp.setVisible(false); })));
 }
 
 Node& spreadOverWidth(Node& node)
@@ -53,7 +54,8 @@ Node* LDTopView::initBar()
 
     const float bottom = safeArea().top() - BAR_HEIGHT;
     Node& bar = layout->child("top_bg");
-    bar.setSize({visibleSize().width, visibleSize().height - bottom}).setPosition({visibleCentre().x, bottom});
+    bar.setSize({visibleSize().width, visibleSize().height - bottom})
+        .setPosition({visibleCentre().x, bottom});
 
     auto& settingButton = bar.child<Button>("btn_setting").withPressZoom();
     settingButton.onClick([this] { onClickSetting(); });
@@ -83,7 +85,9 @@ bool LDTopView::initOnline()
     rewardView_->child<Label>("txt_id").setText(std::to_string(login.getRoomId()));
 
     bar->child("audience").setX(visibleCentre().x).child<Label>("txt_num").setText("0");
-    spreadOverWidth(bar->child("diamond")).child<Label>("txt_num").setText(std::to_string(login.getDiamond()));
+    spreadOverWidth(bar->child("diamond"))
+        .child<Label>("txt_num")
+        .setText(std::to_string(login.getDiamond()));
     return true;
 }
 

@@ -18,7 +18,8 @@ constexpr float SELECTOR_TEXT_DROP = 10;
 
 } // namespace
 
-LDGameLayerLocal* LDGameLayerLocal::createWithPlayerInfosAndModel(const LDLocalPlayers& players, LDGAME_MODEL model)
+LDGameLayerLocal* LDGameLayerLocal::createWithPlayerInfosAndModel(const LDLocalPlayers& players,
+                                                                  LDGAME_MODEL model)
 {
     return build<LDGameLayerLocal>(&LDGameLayerLocal::initWithPlayerInfosAndModel, players, model);
 }

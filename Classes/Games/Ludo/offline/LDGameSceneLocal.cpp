@@ -5,18 +5,20 @@
 #include "Games/Ludo/utils/protobuf/ChessGame.pb.h"
 #include "core/NotificationNames.h"
 
-LDGameSceneLocal* LDGameSceneLocal::createWithPlayerInfosAndModel(const LDLocalPlayers& players, LDGAME_MODEL model)
+LDGameSceneLocal* LDGameSceneLocal::createWithPlayerInfosAndModel(const LDLocalPlayers& players,
+                                                                  LDGAME_MODEL model)
 {
     return createLocal("", model, 0, true, players);
 }
 
-LDGameSceneLocal* LDGameSceneLocal::createLocal(const std::string& key, LDGAME_MODEL model, int currId, bool isThrow,
-                                                const LDLocalPlayers& players)
+LDGameSceneLocal* LDGameSceneLocal::createLocal(const std::string& key, LDGAME_MODEL model, int currId,
+                                                bool isThrow, const LDLocalPlayers& players)
 {
     return build<LDGameSceneLocal>(&LDGameSceneLocal::init, key, model, currId, isThrow, players);
 }
 
-bool LDGameSceneLocal::init(const std::string& key, LDGAME_MODEL model, int currId, bool isThrow, const LDLocalPlayers& players)
+bool LDGameSceneLocal::init(const std::string& key, LDGAME_MODEL model, int currId, bool isThrow,
+                            const LDLocalPlayers& players)
 {
     if (!ludo::isPlayable({.players = players, .model = model, .currId = currId}))
         return false;
@@ -82,12 +84,14 @@ void LDGameSceneLocal::onOperateResponse(const Value& message)
 
 void LDGameSceneLocal::onChessCanMoveListResponse(const Value& message)
 {
-    layer_->addChessMoveInfo({message["chessId"].asInt(), LD_NO_LINK, message["area"].asInt(), message["grid"].asInt(), message["num"].asInt()});
+    layer_->addChessMoveInfo({message["chessId"].asInt(), LD_NO_LINK, message["area"].asInt(),
+                              message["grid"].asInt(), message["num"].asInt()});
 }
 
 void LDGameSceneLocal::onChessMoveResponse(const Value& message)
 {
-    layer_->chessMove(message["chessId"].asInt(), message["area"].asInt(), message["grid"].asInt(), 0, 0, message["linkId"].asInt());
+    layer_->chessMove(message["chessId"].asInt(), message["area"].asInt(), message["grid"].asInt(), 0, 0,
+                      message["linkId"].asInt());
 }
 
 void LDGameSceneLocal::onGridEventResponse(const Value& message)

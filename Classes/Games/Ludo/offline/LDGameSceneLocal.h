@@ -22,7 +22,8 @@ protected:
     void onEnter() override;
 
 private:
-    bool init(const std::string& key, LDGAME_MODEL model, int currId, bool isThrow, const LDLocalPlayers& players);
+    bool init(const std::string& key, LDGAME_MODEL model, int currId, bool isThrow,
+              const LDLocalPlayers& players);
 
     void onRecvMsg(const Value& message);
     void onPlayerStatusResponse(const Value& message);

@@ -50,8 +50,10 @@ struct Announcer {
 
     void operator()(const ludo::PieceMoved& event) const
     {
-        post(ChessGame::GAME_MAP_CHESS_MOVE,
-             {{"chessId", event.chessId}, {"area", event.to.area}, {"grid", event.to.grid}, {"linkId", LD_NO_LINK}});
+        post(ChessGame::GAME_MAP_CHESS_MOVE, {{"chessId", event.chessId},
+                                              {"area", event.to.area},
+                                              {"grid", event.to.grid},
+                                              {"linkId", LD_NO_LINK}});
     }
 
     void operator()(const ludo::CaptureDone& event) const
@@ -128,7 +130,8 @@ bool LDLocalGameController::saveRecord(const std::string& title)
     LDLocalRecordManager& records = *LDLocalRecordManager::getInstance();
     if (recordKey_.empty())
         return records.addRecord(title, atRest.model, atRest.currId, isThrow, atRest.players, atRest.dice);
-    return records.updateRecord(recordKey_, title, atRest.model, atRest.currId, isThrow, atRest.players, atRest.dice);
+    return records.updateRecord(recordKey_, title, atRest.model, atRest.currId, isThrow, atRest.players,
+                                atRest.dice);
 }
 
 void LDLocalGameController::take(ludo::Step step)

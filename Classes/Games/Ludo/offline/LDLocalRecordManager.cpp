@@ -46,10 +46,12 @@ bool LDLocalRecordManager::addRecord(const std::string& title, LDGAME_MODEL mode
     return store(unusedKey(), savedGameOf(title, mode, currId, isThrow, players, dice));
 }
 
-bool LDLocalRecordManager::updateRecord(const std::string& key, const std::string& title, LDGAME_MODEL mode, int currId,
-                                        bool isThrow, const LDLocalPlayers& players, const std::vector<int>& dice)
+bool LDLocalRecordManager::updateRecord(const std::string& key, const std::string& title, LDGAME_MODEL mode,
+                                        int currId, bool isThrow, const LDLocalPlayers& players,
+                                        const std::vector<int>& dice)
 {
-    return store(getRecordList()[key].isDictionary() ? key : unusedKey(), savedGameOf(title, mode, currId, isThrow, players, dice));
+    return store(getRecordList()[key].isDictionary() ? key : unusedKey(),
+                 savedGameOf(title, mode, currId, isThrow, players, dice));
 }
 
 bool LDLocalRecordManager::removeRecord(const std::string& key)

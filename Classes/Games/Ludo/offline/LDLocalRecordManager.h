@@ -19,8 +19,9 @@ public:
     [[nodiscard]] bool addRecord(const std::string& title, LDGAME_MODEL mode, int currId, bool isThrow,
                                  const LDLocalPlayers& players, const std::vector<int>& dice);
     /// Replaces a game in its place, or adds it under a new key if it is there no longer.
-    [[nodiscard]] bool updateRecord(const std::string& key, const std::string& title, LDGAME_MODEL mode, int currId,
-                                    bool isThrow, const LDLocalPlayers& players, const std::vector<int>& dice);
+    [[nodiscard]] bool updateRecord(const std::string& key, const std::string& title, LDGAME_MODEL mode,
+                                    int currId, bool isThrow, const LDLocalPlayers& players,
+                                    const std::vector<int>& dice);
     /// The last game takes the place of the one removed.
     [[nodiscard]] bool removeRecord(const std::string& key);
 

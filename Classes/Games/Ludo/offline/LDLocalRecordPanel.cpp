@@ -48,7 +48,8 @@ void LDLocalRecordPanel::fillList(Node& listNode)
         if (!record.isDictionary())
             continue;
         LDSavedGame game = LDSavedGame::fromValue(record);
-        LDRecordCell* row = LDRecordCell::createCell(key, std::move(game.title), game.mode, game.currId, game.isThrow, std::move(game.players));
+        LDRecordCell* row = LDRecordCell::createCell(key, std::move(game.title), game.mode, game.currId,
+                                                     game.isThrow, std::move(game.players));
         if (row && rows_.emplace(key, row).second)
             list_->addItem(row);
     }

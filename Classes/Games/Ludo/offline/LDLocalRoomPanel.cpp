@@ -38,7 +38,7 @@ bool LDLocalRoomPanel::initPanel()
     wireModelChoice(sheet, [this](LDGAME_MODEL model) { model_ = model; });
     initCountButtons(sheet);
 
-    for (int number = 0; Node*& playerNode : playerNodes_)
+    for (int number = 0; Node * &playerNode : playerNodes_)
         playerNode = &sheet.child("player" + std::to_string(++number));
     offerNames(ludo::MIN_PLAYERS);
     return true;
@@ -46,7 +46,7 @@ bool LDLocalRoomPanel::initPanel()
 
 void LDLocalRoomPanel::initCountButtons(Node& sheet)
 {
-    for (int tag = 0; Button*& button : countButtons_) {
+    for (int tag = 0; Button * &button : countButtons_) {
         button = &sheet.child<Button>("btn_num" + std::to_string(tag + ludo::MIN_PLAYERS));
         button->setTag(tag);
         button->onClick([this, button] { onClickNum(*button); });
@@ -73,7 +73,7 @@ void LDLocalRoomPanel::setBtnNumStatus(Button& button, bool enabled) const
 
 void LDLocalRoomPanel::offerNames(int players)
 {
-    for (int idx = 0; Node* playerNode : playerNodes_) {
+    for (int idx = 0; Node * playerNode : playerNodes_) {
         const bool plays = idx < players;
         playerNode->setOpacity(plays ? 255 : ABSENT_OPACITY);
         nameField(*playerNode).setEnabled(plays);
@@ -91,13 +91,14 @@ void LDLocalRoomPanel::onClickStart()
     HallWSController::getInstance()->setOnRecvCallback({});
 
     LDLocalPlayers players;
-    for (int idx = 0; Node* playerNode : playerNodes_) {
+    for (int idx = 0; Node * playerNode : playerNodes_) {
         if (const TextField& field = nameField(*playerNode); field.isEnabled())
             players[idx] = {.idx = idx, .nickname = field.text(), .sitNum = idx};
         ++idx;
     }
     players = LDLocalGameController::getInstance()->getPlayerInfos(std::move(players));
-    stage().replaceScene(LDGameSceneLocal::createWithPlayerInfosAndModel(players, model_), LDGameSceneLocal::flip());
+    stage().replaceScene(LDGameSceneLocal::createWithPlayerInfosAndModel(players, model_),
+                         LDGameSceneLocal::flip());
 }
 
 void LDLocalRoomPanel::onClickLoad()

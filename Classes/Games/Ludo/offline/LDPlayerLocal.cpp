@@ -17,7 +17,8 @@ LDPlayerLocal* LDPlayerLocal::createWithInfo(const LD_LOCAL_PLAYER_INFO& info)
 
 bool LDPlayerLocal::initWithInfo(const LD_LOCAL_PLAYER_INFO& info)
 {
-    Node* layout = initSeat("Games/Ludo/ui/player/PlayerLocalNode.csb", info.sitNum, "txt_name", info.nickname);
+    Node* layout =
+        initSeat("Games/Ludo/ui/player/PlayerLocalNode.csb", info.sitNum, "txt_name", info.nickname);
     if (!layout)
         return false;
 

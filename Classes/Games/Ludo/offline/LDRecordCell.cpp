@@ -13,8 +13,8 @@ constexpr float SINGLE_LINE_DROP = 20;
 
 } // namespace
 
-LDRecordCell* LDRecordCell::createCell(std::string key, std::string title, LDGAME_MODEL mode, int currId, bool isThrow,
-                                       std::vector<LD_LOCAL_PLAYER_INFO> players)
+LDRecordCell* LDRecordCell::createCell(std::string key, std::string title, LDGAME_MODEL mode, int currId,
+                                       bool isThrow, std::vector<LD_LOCAL_PLAYER_INFO> players)
 {
     return build<LDRecordCell>(&LDRecordCell::initCell, std::move(key),
                                LDSavedGame{std::move(title), mode, currId, isThrow, std::move(players)});
@@ -62,7 +62,8 @@ bool LDRecordCell::loadGame() const
         return false;
 
     HallWSController::getInstance()->setOnRecvCallback({});
-    stage().replaceScene(LDGameSceneLocal::createLocal(key_, game_.mode, game_.currId, game_.isThrow, game_.playersByIdx()),
-                         LDGameSceneLocal::flip());
+    stage().replaceScene(
+        LDGameSceneLocal::createLocal(key_, game_.mode, game_.currId, game_.isThrow, game_.playersByIdx()),
+        LDGameSceneLocal::flip());
     return true;
 }

@@ -9,8 +9,8 @@ public:
     static constexpr Size SIZE{702, 162};
 
     /// Null if the layout is faulty.
-    static LDRecordCell* createCell(std::string key, std::string title, LDGAME_MODEL mode, int currId, bool isThrow,
-                                    std::vector<LD_LOCAL_PLAYER_INFO> players);
+    static LDRecordCell* createCell(std::string key, std::string title, LDGAME_MODEL mode, int currId,
+                                    bool isThrow, std::vector<LD_LOCAL_PLAYER_INFO> players);
 
     std::string getKey() const { return key_; }
     void setSelected(bool selected) { background_->setEnabled(!selected); }

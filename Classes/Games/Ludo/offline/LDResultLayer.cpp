@@ -15,7 +15,8 @@ constexpr float BUTTON_LEVEL = 0.2F;
 
 } // namespace
 
-LDResultLayer* LDResultLayer::createWithResultInfo(int first, int second, const std::vector<LD_PLAYER_INFO>& players)
+LDResultLayer* LDResultLayer::createWithResultInfo(int first, int second,
+                                                   const std::vector<LD_PLAYER_INFO>& players)
 {
     return build<LDResultLayer>(&LDResultLayer::initWithResultInfo, first, second, players);
 }

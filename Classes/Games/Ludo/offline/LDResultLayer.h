@@ -7,7 +7,8 @@
 class LDResultLayer : public ColorLayer {
 public:
     /// Lists `players` in their order, the first two with the prizes `first` and `second`.
-    static LDResultLayer* createWithResultInfo(int first, int second, const std::vector<LD_PLAYER_INFO>& players);
+    static LDResultLayer* createWithResultInfo(int first, int second,
+                                               const std::vector<LD_PLAYER_INFO>& players);
 
     LDResultLayer();
 

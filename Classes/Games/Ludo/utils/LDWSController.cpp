@@ -30,7 +30,8 @@ void LDWSController::cancelSystemTrust()
     gameOperate(ChessGame::SYSTEM_TRUST_CANCEL, 0, 0, 0, 0);
 }
 
-void LDWSController::gameOperate(ChessGame::GameOperate operate, int chooseNum, int chessId, int area, int gridPosition)
+void LDWSController::gameOperate(ChessGame::GameOperate operate, int chooseNum, int chessId, int area,
+                                 int gridPosition)
 {
     auto request = playerRequest<ChessGame::GameOperateRequest>();
     request.set_operate(operate);

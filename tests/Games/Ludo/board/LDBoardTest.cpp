@@ -14,11 +14,13 @@ using testing::ElementsAre;
 TEST(LudoGeometry, SquaresAreTurnedFromAreaToAreaAndYardsAreMirrored)
 {
     const std::pair<LDSquare, Vec2> places[] = {
-        {{0, 12}, {-338.8F, -48.4F}}, {{1, 1}, {-338.8F, 48.4F}}, {{2, 2}, {48.4F, 290.4F}}, {{3, 10}, {48.4F, -242}},
-        {{1, -3}, {-193.6F, 0}}, {{3, -6}, {48.4F, 0}}, {{1, 203}, {-260, 264}}, {{3, 102}, {172, -174}},
+        {{0, 12}, {-338.8F, -48.4F}}, {{1, 1}, {-338.8F, 48.4F}}, {{2, 2}, {48.4F, 290.4F}},
+        {{3, 10}, {48.4F, -242}},     {{1, -3}, {-193.6F, 0}},    {{3, -6}, {48.4F, 0}},
+        {{1, 203}, {-260, 264}},      {{3, 102}, {172, -174}},
     };
     for (const auto& [square, point] : places)
-        EXPECT_LT((ludo::boardPoint(square).value() - point).length(), 0.001F) << square.area << "," << square.grid;
+        EXPECT_LT((ludo::boardPoint(square).value() - point).length(), 0.001F)
+            << square.area << "," << square.grid;
     EXPECT_FALSE(ludo::boardPoint({0, 13}) || ludo::boardPoint({0, 105}) || ludo::boardPoint({4, 0}));
 }
 
@@ -32,11 +34,14 @@ TEST_F(LDBoardTest, HoweverItIsTurnedEachYardLiesUnderThePiecesOfItsColour)
 
         const Node& picture = node("checker_board");
         const Vec2 squaresCentre = picture.size().centre() + Vec2{0, 4};
-        const Vec2 start = picture.toWorld(squaresCentre + ludo::boardPoint({own, LDSquare::START_GRID}).value());
+        const Vec2 start =
+            picture.toWorld(squaresCentre + ludo::boardPoint({own, LDSquare::START_GRID}).value());
         board.movePiece(ludo::pieceId(own, 1), own, LDSquare::START_GRID, 0, 0, LD_NO_LINK);
         advance(0.2F);
 
-        EXPECT_LT((node("chess_" + std::to_string(ludo::pieceId(own, 1))).worldBounds().centre() - start).length(), 0.01F);
+        EXPECT_LT(
+            (node("chess_" + std::to_string(ludo::pieceId(own, 1))).worldBounds().centre() - start).length(),
+            0.01F);
     }
 }
 
@@ -46,7 +51,8 @@ TEST_F(LDBoardTest, APieceJoinsTwoRequestsIntoOneWalkAndIgnoresASquareThatItCann
     std::vector<int> usedDice;
     std::vector<int> gridsLeft;
     piece.observe(notifications::LD_USED_NUM, [&](Value& die) { usedDice.push_back(die.asInt()); });
-    piece.observe(notifications::LD_CHESS_MOVE_END, [&](Value& walk) { gridsLeft.push_back(walk["preGrid"].asInt()); });
+    piece.observe(notifications::LD_CHESS_MOVE_END,
+                  [&](Value& walk) { gridsLeft.push_back(walk["preGrid"].asInt()); });
 
     piece.chessMove(3, 11, 0, 0, LD_NO_LINK);
     step();

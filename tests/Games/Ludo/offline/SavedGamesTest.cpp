@@ -20,7 +20,10 @@ protected:
         return found;
     }
 
-    static std::string keyAt(std::size_t place) { return records().getRecordList().asDictionary().at(place).first; }
+    static std::string keyAt(std::size_t place)
+    {
+        return records().getRecordList().asDictionary().at(place).first;
+    }
 };
 
 TEST_F(SavedGamesTest, TheFileKeepsItsFormatAndGivesTheDiceToTheCurrentPlayerOnly)
@@ -31,11 +34,13 @@ TEST_F(SavedGamesTest, TheFileKeepsItsFormatAndGivesTheDiceToTheCurrentPlayerOnl
     keep("\"ليلة\"", game);
 
     const std::string file = readWritableFile(MY_FILE).value();
-    EXPECT_THAT(file, testing::StartsWith(
-        R"({"1725364800000":{"title":"\"ليلة\"","mode":2,"currId":0,"isThrow":false,"playerArr":[{"idx":0,)"
-        R"("nickname":"Amira","sitNum":0,"isLeft":false,"isSuccess":false,"rank":-1,"isFighted":false,)"
-        R"("dicNumVec":[6,3],"chesses":[{"chessId":101,"chessColor":0,"chessArea":0,"gridPos":101,)"
-        R"("chessLinkId":-1,"isWin":false},)"));
+    EXPECT_THAT(
+        file,
+        testing::StartsWith(
+            R"({"1725364800000":{"title":"\"ليلة\"","mode":2,"currId":0,"isThrow":false,"playerArr":[{"idx":0,)"
+            R"("nickname":"Amira","sitNum":0,"isLeft":false,"isSuccess":false,"rank":-1,"isFighted":false,)"
+            R"("dicNumVec":[6,3],"chesses":[{"chessId":101,"chessColor":0,"chessArea":0,"gridPos":101,)"
+            R"("chessLinkId":-1,"isWin":false},)"));
     EXPECT_THAT(file, testing::HasSubstr(R"("dicNumVec":[],"chesses":[{"chessId":301,)"));
 }
 

@@ -19,9 +19,10 @@ TEST_F(LDWSControllerTest, ItLogsInWithTheTicketAndNamesAPieceOnlyWhenOneIsChose
               "command: GAMEOPERATE operate: THROW roomid: 8 idx: 55");
 
     connection.operateSelectChess(3, 101, 1, 7);
-    EXPECT_EQ(game.last<ChessGame::GameOperateRequest>().ShortDebugString(),
-              "command: GAMEOPERATE operate: CHOOSE_CHESS roomid: 8 idx: 55 sitNum: -1 chooseNum: 3 chessId: 101 "
-              "area: YELLOW gridPosition: 7");
+    EXPECT_EQ(
+        game.last<ChessGame::GameOperateRequest>().ShortDebugString(),
+        "command: GAMEOPERATE operate: CHOOSE_CHESS roomid: 8 idx: 55 sitNum: -1 chooseNum: 3 chessId: 101 "
+        "area: YELLOW gridPosition: 7");
 }
 
 } // namespace
