@@ -7,6 +7,8 @@
 namespace avatars {
 
 constexpr int BUILT_IN_COUNT = 12;
+/// Stands in for an avatar that is not known.
+constexpr const char* DEFAULT_PICTURE = "Games/Ludo/default_head.png";
 
 std::string pictureOf(int number);
 /// Empty if the table lacks the number.

@@ -5,10 +5,11 @@
 #include "Games/Domino/table/DMGameLayer.h"
 #include "Games/Domino/utils/DMConversions.h"
 #include "Games/Domino/utils/DMWSController.h"
+#include "Games/common/ChatMessage.h"
 #include "Hall/lobby/HallScene.h"
 #include "core/account/PlayerLoginInfo.h"
 #include "core/net/ParseMessage.h"
-#include "storage/PropertyList.h"
+#include "core/panels/GameResultPanel.h"
 
 #include <utility>
 
@@ -17,6 +18,8 @@ namespace proto = ClientDomino;
 namespace {
 
 constexpr float LEAVE_SECONDS = 1;
+/// Above the table and any round's result.
+constexpr int GAME_RESULT_Z = 1;
 
 } // namespace
 
@@ -51,9 +54,6 @@ bool DMGameSceneOnLine::initGameUI()
 
 void DMGameSceneOnLine::onEnter()
 {
-    const Value emojiTable = loadPropertyList("Config/emojy.plist");
-    for (const auto& [tag, picture] : emojiTable.asDictionary())
-        emojiNames_.insert(picture.asString());
     DMWSController::getInstance()->setOnRecvCallback(*this,
                                                      std::bind_front(&DMGameSceneOnLine::onRecvMsg, this));
 }
@@ -127,8 +127,8 @@ void DMGameSceneOnLine::onGetChatResponse(const char* data, int len)
     const auto chat = parseMessage<proto::GameRoomPlayerChatToAllRequestAndResponse>(data, len);
     if (!chat)
         return;
-    const bool isEmoji = emojiNames_.contains(chat->msg());
-    gameLayer_->onRecvChatMsg(chat->idx(), isEmoji, isEmoji ? "Games/emojy/" + chat->msg() : chat->msg());
+    const ChatMessage message = readChatMessage(chat->msg());
+    gameLayer_->onRecvChatMsg(chat->idx(), message.isEmoji, message.text);
 }
 
 void DMGameSceneOnLine::onPlayerStatus(const proto::GameEventResponse& event)
@@ -220,5 +220,11 @@ void DMGameSceneOnLine::closeRoundResult()
 
 void DMGameSceneOnLine::showGameResult(const proto::DominoGameResult& result)
 {
-    resultInfoVec_ = domino::toRankedLines(result);
+    if (std::exchange(gameEnded_, true))
+        return;
+    GameResultPanel* panel = GameResultPanel::createWithResultInfo(
+        DOMINO_GAME_ID, bet_, static_cast<int>(num_), static_cast<int>(model_));
+    if (addChild(panel, GAME_RESULT_Z))
+        panel->setDominoItem(domino::toRankedLines(result), result.roundnum(), result.wingoldnum(),
+                             result.winnerexp());
 }

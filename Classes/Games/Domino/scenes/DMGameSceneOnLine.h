@@ -5,8 +5,6 @@
 #include "Games/Domino/utils/DMRoundInfo.h"
 #include "core/Engine.h"
 
-#include <set>
-
 namespace ClientDomino {
 class DominoGameResult;
 class DominoRoundInfo;
@@ -56,14 +54,13 @@ private:
     DMGAME_MODEL model_ = DMGAME_MODEL::DREW_GAME;
     DMGAME_NUM num_ = DMGAME_NUM::TWO;
     DMPlayerList playerInfoVec_;
-    std::set<std::string> emojiNames_;
 
     DMGameLayer* gameLayer_ = nullptr;
     DMRoundLayer* roundLayer_ = nullptr;
-    std::vector<DM_ROUND_INFO> resultInfoVec_;
     int stockNum_ = 0;
     /// Whether the game's first turn has begun.
     bool firstPlayDone_ = false;
     /// Set by a round's result; in "Drew Game", until the next round's first turn.
     bool roundEnded_ = false;
+    bool gameEnded_ = false;
 };

@@ -1,14 +1,23 @@
 #include "Games/Domino/table/DMGameLayer.h"
 
+#include "Games/Domino/table/DMChatView.h"
 #include "Games/Domino/table/DMCrossDesk.h"
 #include "Games/Domino/table/DMLineDesk.h"
 #include "Games/Domino/table/DMTableLayout.h"
 #include "core/NotificationNames.h"
+#include "core/panels/GameRulePanel.h"
 #include "core/services/AgoraVoiceController.h"
 #include "core/services/SoundManager.h"
 #include "core/widgets/BGRander.h"
 
 #include <utility>
+
+namespace {
+
+/// From the screen's centre, like the own seat and hand, so that it covers no tile on a tall screen.
+constexpr Vec2 CHAT_OFFSET{-95, -447};
+
+} // namespace
 
 DMGameLayer* DMGameLayer::createWithModelAndNum(DMGAME_MODEL model, DMGAME_NUM num)
 {
@@ -17,6 +26,7 @@ DMGameLayer* DMGameLayer::createWithModelAndNum(DMGAME_MODEL model, DMGAME_NUM n
 
 bool DMGameLayer::initWithModelAndNum(DMGAME_MODEL model, DMGAME_NUM num)
 {
+    model_ = model;
     setSize(visibleSize());
     addChild(BGRander::createWithFilename("Games/Domino/game/dominobg.png"));
     addHands(num);
@@ -25,7 +35,9 @@ bool DMGameLayer::initWithModelAndNum(DMGAME_MODEL model, DMGAME_NUM num)
     else
         desk_ = addChild(make<DMLineDesk>(), DM_Z_DESK);
     ownTurn_.emplace(*handsBySeat_.at(DM_OWN_SEAT), *desk_);
-    return true;
+    const Vec2 chatPlace = visibleCentre() + CHAT_OFFSET + notchShift(DM_OWN_SEAT);
+    chatView_ = addChild(DMChatView::createViewWithPos(chatPlace), DM_Z_PANELS);
+    return chatView_ != nullptr;
 }
 
 void DMGameLayer::addHands(DMGAME_NUM num)
@@ -42,6 +54,9 @@ void DMGameLayer::onEnter()
             [this](Value& tap) { ownTurn_->onChooseDmCard(tap["cardId"].asInt()); });
     observe(notifications::DM_CARD_AUTO, [this](Value& tap) {
         ownTurn_->onChooseDmCardAuto(tap["cardId"].asInt(), tap["desksort"].asInt());
+    });
+    observe(notifications::GAME_RULE, [this](Value&) {
+        addChild(GameRulePanel::createPanel(DOMINO_GAME_ID, static_cast<int>(model_)), DM_Z_PANELS);
     });
 }
 
@@ -198,6 +213,10 @@ void DMGameLayer::initVoice(const std::string& token, const std::string& channel
 
 void DMGameLayer::onRecvChatMsg(int playerId, bool isEmoji, const std::string& text)
 {
-    if (DMPlayerOnline* seat = seatOf(playerId))
-        seat->showChatMsg(isEmoji, text);
+    DMPlayerOnline* seat = seatOf(playerId);
+    if (!seat)
+        return;
+    seat->showChatMsg(isEmoji, text);
+    const DMPlayerInfo& sender = *seat->getPlayerInfo();
+    chatView_->addChatToList(sender.getFaceUrl(), sender.getNickname(), isEmoji, text);
 }

@@ -8,6 +8,8 @@
 #include <map>
 #include <optional>
 
+class DMChatView;
+
 /// The Domino table: the seats, their hands and the desk. The game scene turns each event of the server
 /// into one of these operations; one that names a player without a seat does nothing.
 class DMGameLayer : public Node {
@@ -68,7 +70,9 @@ private:
     void resetRound();
     bool isOwnPlayer(int playerId) const;
 
+    DMGAME_MODEL model_ = DMGAME_MODEL::DREW_GAME;
     DMDesk* desk_ = nullptr;
+    DMChatView* chatView_ = nullptr;
     std::map<int, DMHand*> handsBySeat_;
     std::map<int, DMPlayerOnline*> seatMap_;
     std::optional<DMOwnTurn> ownTurn_;

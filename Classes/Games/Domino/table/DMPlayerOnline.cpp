@@ -1,6 +1,8 @@
 #include "Games/Domino/table/DMPlayerOnline.h"
 
+#include "Games/Domino/DMGameTypes.h"
 #include "Games/Domino/table/DMTableLayout.h"
+#include "core/panels/GameUserInfoPanel.h"
 #include "core/services/LanguageInfo.h"
 #include "core/widgets/ChatMsgBubble.h"
 #include "core/widgets/CircleProgressTimer.h"
@@ -67,6 +69,7 @@ bool DMPlayerOnline::initUI()
     scoreTxt_->setText("0");
     headBtn_ = &root->child<Button>("headBtn");
     headBtn_->setTag(sitNum_);
+    headBtn_->onClick([this] { clickCallBack(); });
     if (Node* meter = root->addChild(VoiceVolumeShow::createWithUid(playerInfo_->getId()), METER_Z))
         meter->setPosition(look.meter);
     return addAvatar(headBtn_->child("headNode"));
@@ -80,6 +83,11 @@ bool DMPlayerOnline::addAvatar(Node& headNode)
         return false;
     timer_->setColor(themeColor("night")); // The disc's own green would be lost on the felt.
     return true;
+}
+
+void DMPlayerOnline::clickCallBack()
+{
+    parent()->addChild(GameUserInfoPanel::createPanel(DOMINO_GAME_ID, cardRecord()), DM_Z_PANELS);
 }
 
 LD_PLAYER_INFO DMPlayerOnline::cardRecord() const

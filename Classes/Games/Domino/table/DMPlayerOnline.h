@@ -31,6 +31,7 @@ private:
     bool initWithPlayerInfo(DMPlayerInfo* record);
     bool initUI();
     bool addAvatar(Node& headNode);
+    void clickCallBack();
 
     int sitNum_ = 0;
     DMPlayerInfo* playerInfo_ = nullptr;

@@ -4,6 +4,7 @@
 #include "Games/Ludo/board/LDSelectNumAlert.h"
 #include "Games/Ludo/board/LDTopView.h"
 #include "core/NotificationNames.h"
+#include "core/panels/GameRulePanel.h"
 #include "core/widgets/BGRander.h"
 
 namespace {
@@ -51,6 +52,9 @@ void LDTableLayer::onEnter()
 {
     observe(notifications::LD_CHESS_MOVE_END, [this](Value& walk) { checkChessAreaGrid(walk); });
     observe(notifications::LD_CHOOSE_CHESS, [this](Value& piece) { onChooseChess(piece); });
+    observe(notifications::GAME_RULE, [this](Value&) {
+        addChild(GameRulePanel::createPanel(LUDO_GAME_ID, static_cast<int>(model_)), CONTROLS_Z);
+    });
 }
 
 void LDTableLayer::setTurn(int idx)

@@ -1,0 +1,27 @@
+#include "Games/common/ChatMessage.h"
+
+#include "storage/PropertyList.h"
+
+namespace {
+
+engine::Value emojiTable()
+{
+    return engine::loadPropertyList("Config/emojy.plist");
+}
+
+} // namespace
+
+ChatMessage readChatMessage(const std::string& received)
+{
+    const engine::Value table = emojiTable();
+    for (const auto& [number, picture] : table.asDictionary()) {
+        if (picture.asString() == received)
+            return {.isEmoji = true, .text = "Games/emojy/" + received};
+    }
+    return {.text = received};
+}
+
+std::string emojiMessage(int number)
+{
+    return emojiTable()[std::to_string(number)].asString();
+}
