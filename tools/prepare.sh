@@ -2,6 +2,7 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=${QUONTAPLAY_PRESET:-release}
+extra_packages=()
 
 fail() {
     echo "quontaplay: $*" >&2
@@ -9,7 +10,7 @@ fail() {
 }
 
 missing_packages() {
-    comm -23 <(grep -vE '^(#|$)' "$root/tools/packages.txt" | sort -u) \
+    comm -23 <(printf '%s\n' "${extra_packages[@]}" | grep -hvE '^(#|$)' - "$root/tools/packages.txt" | sort -u) \
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
 }
 

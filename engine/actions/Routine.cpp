@@ -38,7 +38,9 @@ Routine Routine::start(Node& owner, Action action)
 void Routine::advanceAll(float seconds)
 {
     Schedule& routines = schedule();
-    for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
+    const std::size_t count = routines.size();
+    // By index, because the list grows while actions start others.
+    for (std::size_t i = 0; i < count; ++i) {
         State& routine = *routines[i];
         if (routine.isStopped || !routine.owner.isOnStage())
             continue;

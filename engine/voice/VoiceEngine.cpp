@@ -8,7 +8,7 @@ void VoiceEngine::joinChannel(Channel channel)
 {
     if (channel_)
         leaveChannel();
-    events_.push_back([name = channel.name, uid = channel.uid](VoiceEventHandler& handler) {
+    events_.emplace_back([name = channel.name, uid = channel.uid](VoiceEventHandler& handler) {
         handler.onJoinChannelSuccess(name, uid);
     });
     channel_ = std::move(channel);
@@ -21,7 +21,7 @@ void VoiceEngine::leaveChannel()
     if (!std::exchange(channel_, std::nullopt))
         return;
     events_.clear(); // they speak of a channel that is over
-    events_.push_back([](VoiceEventHandler& handler) { handler.onLeaveChannel(); });
+    events_.emplace_back([](VoiceEventHandler& handler) { handler.onLeaveChannel(); });
 }
 
 void VoiceEngine::muteRemoteAudio(int uid, bool mute)
@@ -34,7 +34,7 @@ void VoiceEngine::muteRemoteAudio(int uid, bool mute)
 
 void VoiceEngine::reportVolumes(std::vector<SpeakerVolume> speakers)
 {
-    events_.push_back([speakers = std::move(speakers)](VoiceEventHandler& handler) {
+    events_.emplace_back([speakers = std::move(speakers)](VoiceEventHandler& handler) {
         handler.onAudioVolumeIndication(speakers);
     });
 }
