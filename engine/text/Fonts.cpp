@@ -21,6 +21,7 @@ constexpr const char* configuration = R"(
   <dir>/usr/share/fonts/truetype/wqy</dir>
   <cachedir>/var/cache/fontconfig</cachedir>
   <cachedir prefix="xdg">fontconfig</cachedir>
+  <include>/usr/share/fontconfig/conf.avail/10-scale-bitmap-fonts.conf</include>
   <alias binding="same"><family>emoji</family><prefer><family>Noto Color Emoji</family></prefer></alias>
 </fontconfig>)";
 

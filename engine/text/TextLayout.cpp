@@ -6,6 +6,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -45,6 +46,14 @@ Rect united(Rect a, Rect b)
 float alignedShare(TextAlign align)
 {
     return align == TextAlign::Left ? 0 : align == TextAlign::Centre ? 0.5F : 1;
+}
+
+/// Pango's search for the end of such a word, anew on each line, would stall the frame.
+bool hasEndlessWord(std::string_view text)
+{
+    constexpr int endless = 500;
+    const auto isInWord = [](char byte, char space) { return byte != space; };
+    return std::search_n(text.begin(), text.end(), endless, ' ', isInWord) != text.end();
 }
 
 /// Keeps Pango from adding a hyphen where it breaks a word, such as a name or a number.
@@ -108,7 +117,8 @@ TextLayout::Shaped::Shaped(std::string_view text, const TextStyle& textStyle)
 void TextLayout::Shaped::wrap()
 {
     forbidHyphens(layout.get());
-    pango_layout_set_wrap(layout.get(), style.breakAnywhere ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+    const bool breaksAnywhere = style.breakAnywhere || hasEndlessWord(pango_layout_get_text(layout.get()));
+    pango_layout_set_wrap(layout.get(), breaksAnywhere ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     // One unit of slack, so that a text wrapped at its own measured width stays on one line.
     pango_layout_set_width(layout.get(), toPangoUnits(style.wrapWidth / scale) + 1);
 }
@@ -155,8 +165,9 @@ Rect TextLayout::Shaped::inkBounds() const
     for (const Line& line : lines) {
         PangoRectangle ink;
         pango_layout_line_get_extents(line.glyphs, &ink, nullptr);
-        letters = united(letters, {line.start.x + toPoints(ink.x), line.start.y - toPoints(ink.y) - toPoints(ink.height),
-                                   toPoints(ink.width), toPoints(ink.height)});
+        letters = united(letters, {line.start.x + toPoints(ink.x),
+                                   line.start.y - toPoints(ink.y) - toPoints(ink.height), toPoints(ink.width),
+                                   toPoints(ink.height)});
     }
     if (letters.isEmpty())
         return {};
@@ -257,8 +268,8 @@ Rect TextLayout::caretRect(std::size_t byteIndex) const
     const bool isAtEnd = index == text.size() && !text.empty() && !text.ends_with('\n');
     int lineIndex = 0;
     int x = 0;
-    pango_layout_index_to_line_x(layout, static_cast<int>(isAtEnd ? utf8::previous(text, index) : index), isAtEnd,
-                                 &lineIndex, &x);
+    pango_layout_index_to_line_x(layout, static_cast<int>(isAtEnd ? utf8::previous(text, index) : index),
+                                 isAtEnd, &lineIndex, &x);
     const float lineHeight = shaped_->lineHeight;
     return {shaped_->lines[lineIndex].start.x + shaped_->toPoints(x),
             size().height - lineHeight * static_cast<float>(lineIndex + 1), 0, lineHeight};

@@ -141,6 +141,13 @@ TEST_F(PixelTest, AnyBytesAreDrawnAsPlainText)
     EXPECT_GT(label.size().width, 200) << "markup is shown, not obeyed";
 }
 
+TEST_F(PixelTest, AnEmojiIsAboutAsLargeAsALetter)
+{
+    const TextLayout emoji("🎲", {.fontSize = 40});
+    EXPECT_NEAR(emoji.size().width, 48, 10);
+    EXPECT_NEAR(emoji.rasterise(1).target.height, 48, 10);
+}
+
 TEST_F(PixelTest, ABadPictureGivesNoNode)
 {
     const std::string good = readPackagedFile(DISC).value();
