@@ -96,6 +96,19 @@ TEST_F(GameResultPanelTest, ADominoLossInArabicShowsTheScoresOfKnownAndUnknownPl
         EXPECT_THAT(textOf(caption), testing::MatchesRegex("[^A-Za-z]+"));
 }
 
+TEST_F(GameResultPanelTest, FourPlayersFitEveryScreen)
+{
+    for (const ScreenShape& shape : ALL_SCREENS) {
+        setScreen(shape);
+        run(make<Scene>());
+        showLudo({MY_ID, 7, 8, 9});
+        screenshot(std::string("result_") + shape.name);
+
+        EXPECT_LT(node("wintitle").children().at(1)->worldBounds().top(), safeArea().top()) << shape.name;
+        EXPECT_TRUE(isReachable(node("againBtn"))) << shape.name;
+    }
+}
+
 TEST_F(GameResultPanelTest, PlayingAgainAsksForTheSameMatchAndStaysThere)
 {
     const auto asked = [this] {

@@ -175,4 +175,15 @@ TEST_F(OfflineLudoTest, EveryScreenReadsAndFitsInBothLanguagesAtEveryShape)
     }
 }
 
+TEST_F(OfflineLudoTest, TheMenuOpensTheRules)
+{
+    play(positionOf(2));
+    open("btn_setting");
+    open("btn_rules");
+    EXPECT_TRUE(isShown("rule_node"));
+    screenshot("ludo_rules");
+    open("btn_close");
+    EXPECT_FALSE(isShown("rule_node"));
+}
+
 } // namespace
