@@ -65,7 +65,7 @@ Node* LDTopView::initBar()
     auto& voiceButton = settingView_->child<Button>("btn_voice");
     voiceButton.onClick([&voiceButton] { onClickVoice(voiceButton); });
     setVoiceStatus(voiceButton);
-    settingView_->child<Button>("btn_rules").withPressZoom().onClick(onClickRules);
+    settingView_->child<Button>("btn_rules").withPressZoom().onClick([this] { onClickRules(); });
     settingView_->child<Button>("btn_exit").withPressZoom().onClick([this] { onClickExit(); });
     return &bar;
 }
@@ -132,6 +132,7 @@ void LDTopView::setVoiceStatus(Button& button)
 
 void LDTopView::onClickRules()
 {
+    closePopUp(*settingView_); // It would lie on top of the rules.
     postNotification(notifications::GAME_RULE);
 }
 

@@ -19,7 +19,7 @@ private:
     void onClickSetting();
     void onClickReward();
     static void onClickVoice(Button& button);
-    static void onClickRules();
+    void onClickRules();
     void onClickExit() const;
     static void setVoiceStatus(Button& button);
 

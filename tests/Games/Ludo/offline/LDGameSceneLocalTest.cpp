@@ -181,6 +181,7 @@ TEST_F(OfflineLudoTest, TheMenuOpensTheRules)
     open("btn_setting");
     open("btn_rules");
     EXPECT_TRUE(isShown("rule_node"));
+    EXPECT_FALSE(isShown("btn_exit"));
     screenshot("ludo_rules");
     open("btn_close");
     EXPECT_FALSE(isShown("rule_node"));
