@@ -1,7 +1,7 @@
 #include "support/GameTest.h"
 
 #include "Hall/utils/HallWSController.h"
-#include "storage/KeyValueStore.h"
+#include "core/services/LanguageInfo.h"
 
 void FirstRunTest::onRestart()
 {
@@ -10,7 +10,7 @@ void FirstRunTest::onRestart()
 
 void FirstRunTest::useArabic()
 {
-    engine::store().setInt("language", 1);
+    LanguageInfo::getInstance()->setLanguage(LanguageInfo::Language::Arabic);
 }
 
 void GameTest::onRestart()

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr const char* LANGUAGE_KEY = "language";
+constexpr const char* ENGLISH_TABLE = "Config/English.plist";
+constexpr const char* ARABIC_TABLE = "Config/Arabic.plist";
 constexpr float BUTTON_FONT_SIZE = 30;
 
 std::vector<Node*> childrenTagged(const Node& container, int tag)
@@ -16,6 +18,16 @@ std::vector<Node*> childrenTagged(const Node& container, int tag)
             tagged.push_back(child.get());
     }
     return tagged;
+}
+
+void translateTree(Node& node, const Value& table)
+{
+    if (auto* text = dynamic_cast<Label*>(&node); text && !table[text->text()].isNull())
+        text->setText(table[text->text()].asString()).setFontName("");
+    if (auto* box = dynamic_cast<TextField*>(&node); box && !table[box->placeholder()].isNull())
+        box->setFontName("").setPlaceholder(table[box->placeholder()].asString());
+    for (const auto& child : node.children())
+        translateTree(*child, table);
 }
 
 } // namespace
@@ -34,7 +46,7 @@ void LanguageInfo::setLanguage(Language language)
 
 std::string LanguageInfo::getStringByKey(std::string_view key) const
 {
-    return loadPropertyList(isArabic() ? "Config/Arabic.plist" : "Config/English.plist")[key].asString();
+    return loadPropertyList(isArabic() ? ARABIC_TABLE : ENGLISH_TABLE)[key].asString();
 }
 
 void LanguageInfo::setTitleString(Label& text) const
@@ -62,11 +74,8 @@ void LanguageInfo::setButtonTextString(Button& button, std::string_view key) con
 
 void LanguageInfo::translateScreen(Node& root) const
 {
-    if (!isArabic())
-        return;
-    setTitleChangeLanguage(root);
-    for (const auto& child : root.children())
-        translateScreen(*child);
+    if (isArabic())
+        translateTree(root, loadPropertyList(ARABIC_TABLE));
 }
 
 void LanguageInfo::setTitleStringAndScale(Node& container) const

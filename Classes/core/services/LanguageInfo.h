@@ -32,7 +32,8 @@ public:
     void setTitleByKeyString(Label& text, std::string_view key) const;
     void setEditBoxTipString(TextField& box, std::string_view key) const;
     void setButtonTextString(Button& button, std::string_view key) const;
-    /// Translates every text tagged TRANSLATED_TEXT_TAG below `root`, for a screen that is not mirrored.
+    /// Translates every text and placeholder at or below `root` that the table knows, and mirrors
+    /// nothing. Call it before players' names and other data are filled in.
     void translateScreen(Node& root) const;
 
     // These act in any language, on the container's direct children.

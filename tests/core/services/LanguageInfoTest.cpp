@@ -21,6 +21,22 @@ TEST_F(LanguageInfoTest, TextsFollowTheStoredLanguageAndAStrangeValueBlanksNone)
     EXPECT_EQ(LanguageInfo::getInstance()->getStringByKey("no such key"), "");
 }
 
+TEST_F(LanguageInfoTest, AScreenIsTranslatedAtAnyDepthAndKeepsWhatTheTableLacks)
+{
+    useArabic();
+    Node& screen = *make<Node>();
+    Node& row = screen.add<Node>();
+    const Label& caption = row.add<Label>("Sign Up", 30);
+    const Label& amount = row.add<Label>("25K", 30);
+    const TextField& box = row.add<EditBox>(Size{200, 40}).setPlaceholder("Sign Up");
+
+    LanguageInfo::getInstance()->translateScreen(screen);
+
+    EXPECT_EQ(caption.text(), "إنشاء حساب");
+    EXPECT_EQ(box.placeholder(), "إنشاء حساب");
+    EXPECT_EQ(amount.text(), "25K");
+}
+
 TEST_F(LanguageInfoTest, AMirroredChildCoversTheMirrorImageOfItsPlaceAndReadsForwards)
 {
     Node& sheet = show(make<Node>()).setSize({600, 100}).setAnchor({0.5F, 0}).setPosition({300, 0});

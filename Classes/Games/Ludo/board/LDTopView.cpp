@@ -2,9 +2,9 @@
 
 #include "Games/Ludo/utils/LDModelName.h"
 #include "Games/Ludo/utils/LDWSController.h"
-#include "Games/common/TranslateLayout.h"
 #include "core/NotificationNames.h"
 #include "core/account/PlayerLoginInfo.h"
+#include "core/services/LanguageInfo.h"
 #include "core/services/SoundManager.h"
 
 namespace {
@@ -50,7 +50,7 @@ Node* LDTopView::initBar()
     Node* layout = addChild(loadLayout("Games/Ludo/ui/GameTopNode.csb"));
     if (!layout)
         return nullptr;
-    translateLayout(*layout);
+    LanguageInfo::getInstance()->translateScreen(*layout);
 
     const float bottom = safeArea().top() - BAR_HEIGHT;
     Node& bar = layout->child("top_bg");
@@ -127,7 +127,7 @@ void LDTopView::setVoiceStatus(Button& button)
     const bool isOn = SoundManager::getInstance()->getEffectStatus();
     button.child("icon_on").setVisible(isOn);
     button.child("icon_off").setVisible(!isOn);
-    translateLayout(button.child<Label>("title").setText(isOn ? "On" : "Off"));
+    LanguageInfo::getInstance()->setTitleString(button.child<Label>("title").setText(isOn ? "On" : "Off"));
 }
 
 void LDTopView::onClickRules()

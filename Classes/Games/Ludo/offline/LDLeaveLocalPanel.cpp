@@ -2,9 +2,9 @@
 
 #include "Games/Ludo/offline/LDGameSceneLocal.h"
 #include "Games/Ludo/offline/LDToast.h"
-#include "Games/common/TranslateLayout.h"
 #include "Hall/lobby/HallScene.h"
 #include "core/NotificationNames.h"
+#include "core/services/LanguageInfo.h"
 #include "core/utils/TimeUtils.h"
 
 namespace {
@@ -37,7 +37,7 @@ bool LDLeaveLocalPanel::initPanel()
         return false;
 
     Node& sheet = panelChild("bg");
-    translateLayout(sheet);
+    LanguageInfo::getInstance()->translateScreen(sheet);
     sheet.child<Button>("btn_no").withPressZoom().onClick([this] { onClickNo(); });
     sheet.child<Button>("btn_yes").withPressZoom().onClick([this] { onClickYes(); });
     saveBox_ = &sheet.child<CheckBox>("save_box").setSelected(true);

@@ -3,8 +3,8 @@
 #include "Games/Ludo/offline/LDLocalRecordManager.h"
 #include "Games/Ludo/offline/LDRecordCell.h"
 #include "Games/Ludo/offline/LDToast.h"
-#include "Games/common/TranslateLayout.h"
 #include "core/NotificationNames.h"
+#include "core/services/LanguageInfo.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ bool LDLocalRecordPanel::initPanel()
         return false;
 
     Node& sheet = panelChild("panel");
-    translateLayout(sheet);
+    LanguageInfo::getInstance()->translateScreen(sheet);
     sheet.child<Button>("btn_close").withPressZoom().onClick([this] { onClickClose(); });
     deleteButton_ = &sheet.child<Button>("btn_delete").withPressZoom().setDisabledPicture("");
     deleteButton_->onClick([this] { onClickDelete(); });

@@ -5,8 +5,8 @@
 #include "Games/Ludo/offline/LDGameSceneLocal.h"
 #include "Games/Ludo/offline/LDLocalGameController.h"
 #include "Games/Ludo/offline/LDLocalRecordPanel.h"
-#include "Games/common/TranslateLayout.h"
 #include "Hall/utils/HallWSController.h"
+#include "core/services/LanguageInfo.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ bool LDLocalRoomPanel::initPanel()
         return false;
 
     Node& sheet = panelChild("panel");
-    translateLayout(sheet);
+    LanguageInfo::getInstance()->translateScreen(sheet);
     sheet.child<Button>("btn_close").withPressZoom().onClick([this] { onClickClose(); });
     sheet.child<Button>("btn_question").withPressZoom();
     sheet.child<Button>("btn_start").withPressZoom().onClick([this] { onClickStart(); });
