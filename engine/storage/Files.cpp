@@ -132,7 +132,13 @@ bool writeWritableFile(std::string_view path, std::string_view content)
 bool setWritableFileAside(std::string_view path)
 {
     const fs::path file = writablePath(path);
-    return !file.empty() && ::rename(file.c_str(), withSuffix(file, ".damaged").c_str()) == 0;
+    if (file.empty())
+        return false;
+    // What was set aside before is not overwritten either.
+    fs::path aside = withSuffix(file, ".damaged");
+    for (int number = 2; isRegularFile(aside); ++number)
+        aside = withSuffix(file, ".damaged").concat(std::to_string(number));
+    return ::rename(file.c_str(), aside.c_str()) == 0;
 }
 
 std::optional<std::string> readFile(const fs::path& file)

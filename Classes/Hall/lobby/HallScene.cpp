@@ -58,7 +58,7 @@ void HallScene::addBars(Node& content)
                                         .diamondShop = [this] { onClickShop(ShopTab::Diamonds); },
                                         .settings = [this] { openSettings(); }};
     topBar_.emplace(content.descendant("top"), handlers);
-    tabBar_.emplace(content.descendant("bottom"), [this](HallTabBar::Tab tab) { onTabChosen(tab); });
+    tabBar_.emplace(content.descendant("bottom"), [this](HallTabBar::Tab tab) { onSelectedTab(tab); });
 }
 
 void HallScene::addGameChooser(Node& content)
@@ -77,7 +77,8 @@ void HallScene::onEnter()
     HallWSController& hall = *HallWSController::getInstance();
     hall.setOnRecvCallback(*this, std::bind_front(&HallScene::onRecvMsg, this));
     hall.getFriendList();
-    checkDailySignIn();
+    if (claimTodaysSignInCheck())
+        sendIsShowRequest();
 }
 
 void HallScene::onExit()
@@ -85,7 +86,7 @@ void HallScene::onExit()
     SoundManager::getInstance()->stopMusic();
 }
 
-void HallScene::onTabChosen(HallTabBar::Tab tab)
+void HallScene::onSelectedTab(HallTabBar::Tab tab)
 {
     if (tab == HallTabBar::Tab::Events)
         askLastRewardTime();
@@ -110,10 +111,8 @@ void HallScene::askLastRewardTime()
     });
 }
 
-void HallScene::checkDailySignIn()
+void HallScene::sendIsShowRequest()
 {
-    if (!claimTodaysSignInCheck())
-        return;
     callApi(calls::IS_SIGN_IN_SHOWN, {}, *this, [this](const ApiAnswer& answer) {
         if (answer.isSuccess() && answer.data().asBool())
             openSignIn();

@@ -28,10 +28,11 @@ private:
     void addBars(Node& content);
     void addGameChooser(Node& content);
 
-    void onTabChosen(HallTabBar::Tab tab);
+    void onSelectedTab(HallTabBar::Tab tab);
     void onClickShop(ShopTab tab);
     void askLastRewardTime();
-    void checkDailySignIn();
+    /// Asks whether the daily sign-in is to be shown.
+    void sendIsShowRequest();
     void logInAgain(const Value& account);
 
     void onRecvMsg(int cmd, const char* data, int len);

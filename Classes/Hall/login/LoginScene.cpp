@@ -65,7 +65,7 @@ void LoginScene::startLogin()
 {
     const PlayerLoginInfo& player = *PlayerLoginInfo::getInstance();
     if (player.getIdx() == 0 || player.getToken().empty())
-        return httpLogin(calls::VISITOR_LOGIN);
+        return doLogin(calls::VISITOR_LOGIN);
 
     showSpinner();
     after(STORED_LOGIN_DELAY,
@@ -80,7 +80,7 @@ void LoginScene::onEnter()
     fetchSettlement(calls::GAME_LIST, {{"version", APP_VERSION}}, SettlementManager::ROYALTY_FILE);
 }
 
-void LoginScene::httpLogin(ApiCall call, const ApiFields& credentials)
+void LoginScene::doLogin(ApiCall call, const ApiFields& credentials)
 {
     showSpinner();
     ApiFields fields = deviceFields();
@@ -101,8 +101,8 @@ void LoginScene::onLoginAnswer(const ApiAnswer& answer)
 
 void LoginScene::onFacebookResult(const Value& result)
 {
-    httpLogin(calls::FACEBOOK_LOGIN,
-              {{"fbToken", result["token"].asString()}, {"fbUserId", result["userId"].asString()}});
+    doLogin(calls::FACEBOOK_LOGIN,
+            {{"fbToken", result["token"].asString()}, {"fbUserId", result["userId"].asString()}});
 }
 
 void LoginScene::onPhoneResult(Value& result)
@@ -126,6 +126,11 @@ void LoginScene::hallLogin(int id, const std::string& token)
 {
     PlayerLoginInfo::getInstance()->setInfo(id, token);
     HallWSController::getInstance()->login(id, token);
+    getSettlementPercentInfo();
+}
+
+void LoginScene::getSettlementPercentInfo()
+{
     fetchSettlement(calls::SETTLEMENT_PERCENT, {}, SettlementManager::RANK_FILE);
 }
 

@@ -17,7 +17,7 @@ private:
     void wireControls(Node& layout);
     void startLogin();
 
-    void httpLogin(ApiCall call, const ApiFields& credentials = {});
+    void doLogin(ApiCall call, const ApiFields& credentials = {});
     void onLoginAnswer(const ApiAnswer& answer);
     void onFacebookResult(const Value& result);
     void onPhoneResult(Value& result);
@@ -26,6 +26,7 @@ private:
     void openTerms();
 
     void hallLogin(int id, const std::string& token);
+    void getSettlementPercentInfo();
     void onRecvMsg(int cmd, const char* data, int len);
     void fetchSettlement(ApiCall call, const ApiFields& fields, const char* fileName);
 

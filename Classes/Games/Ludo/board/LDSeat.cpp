@@ -30,7 +30,7 @@ Node* LDSeat::initSeat(const std::string& layoutPath, int seat, std::string_view
 
     nameText_ = &layout->child<Label>(nameLabel);
     nameText_->setText(name).setVisible(true);
-    die_ = &layout->child("dice_node").add<LDDie>([this](int value) {
+    diceAnimation_ = &layout->child("dice_node").add<LDDie>([this](int value) {
         addThrowNum(value);
         onDieLanded();
     });
@@ -56,14 +56,14 @@ void LDSeat::onEnter()
 
 void LDSeat::playerThrowResult(int value)
 {
-    die_->roll(value);
+    diceAnimation_->roll(value);
 }
 
 void LDSeat::resetThrowNum()
 {
     while (!thrownDice_.empty())
         removeNewestThrowNum();
-    die_->rest();
+    diceAnimation_->rest();
 }
 
 void LDSeat::addThrowNum(int value)

@@ -48,7 +48,7 @@ private:
 
     int seat_ = 0;
     Label* nameText_ = nullptr;
-    LDDie* die_ = nullptr;
+    LDDie* diceAnimation_ = nullptr;
     /// Oldest first, each tagged with its value.
     std::vector<Node*> thrownDice_;
     Node* noEntryMark_ = nullptr;

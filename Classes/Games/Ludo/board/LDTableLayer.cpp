@@ -27,7 +27,7 @@ void LDTableLayer::addSeat(int idx, LDSeat* seat, bool hasCaptured)
 {
     if (!addChild(seat))
         return;
-    seats_[idx] = seat;
+    seatMap_[idx] = seat;
     if (model_ != LDGAME_MODEL::CLASSIC)
         seat->setCanEntry(hasCaptured);
 }
@@ -44,8 +44,8 @@ void LDTableLayer::initChesses(int seat, const std::vector<LD_CHESS_INFO>& chess
 
 LDSeat* LDTableLayer::seatOf(int idx) const
 {
-    const auto found = seats_.find(idx);
-    return found == seats_.end() ? nullptr : found->second;
+    const auto found = seatMap_.find(idx);
+    return found == seatMap_.end() ? nullptr : found->second;
 }
 
 void LDTableLayer::onEnter()
@@ -61,7 +61,7 @@ void LDTableLayer::setTurn(int idx)
 {
     const bool hasPassed = throwingIdx_ && *throwingIdx_ != idx;
     throwingIdx_ = idx;
-    for (const auto& [seatIdx, seat] : seats_) {
+    for (const auto& [seatIdx, seat] : seatMap_) {
         if (hasPassed)
             seat->resetThrowNum();
         seat->showTurn(seatIdx == idx);

@@ -41,7 +41,7 @@ protected:
 
     /// Null for an unknown player.
     LDSeat* seatOf(int idx) const;
-    int seatCount() const { return static_cast<int>(seats_.size()); }
+    int seatCount() const { return static_cast<int>(seatMap_.size()); }
     LDGAME_MODEL model() const { return model_; }
 
     /// A piece has arrived, and the pieces have been spread.
@@ -55,7 +55,7 @@ private:
 
     LDGAME_MODEL model_ = LDGAME_MODEL::CLASSIC;
     LDBoard* board_ = nullptr;
-    std::map<int, LDSeat*> seats_;
+    std::map<int, LDSeat*> seatMap_;
     std::optional<int> throwingIdx_;
     LDSelectNumAlert* selectNumAlert_ = nullptr;
 };

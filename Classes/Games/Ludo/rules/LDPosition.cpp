@@ -15,12 +15,13 @@ bool homeIsOpen(const LD_LOCAL_PLAYER_INFO& player, LDGAME_MODEL model)
     return model != LDGAME_MODEL::QUICK || player.isFighted;
 }
 
-bool isBlocked(const LDPosition& position, LDSquare square)
+/// The current player cannot land on another player's block, unless the square is safe.
+bool checkCanMove(const LDPosition& position, LDSquare target)
 {
-    return !square.isSafe() && std::ranges::any_of(position.players, [&](const auto& entry) {
-        return entry.first != position.currId &&
-               std::ranges::count(entry.second.chesses, square, squareOf) >= PIECES_OF_A_BLOCK;
-    });
+    return target.isSafe() || std::ranges::none_of(position.players, [&](const auto& entry) {
+               return entry.first != position.currId &&
+                      std::ranges::count(entry.second.chesses, target, squareOf) >= PIECES_OF_A_BLOCK;
+           });
 }
 
 bool standsOnItsPath(const LD_CHESS_INFO& piece, const LD_LOCAL_PLAYER_INFO& owner, LDGAME_MODEL model)
@@ -88,13 +89,13 @@ LDLocalPlayers seatPlayers(LDLocalPlayers players)
 std::vector<LD_MOVE_DATA> legalMoves(const LDPosition& position)
 {
     const LD_LOCAL_PLAYER_INFO& player = position.current();
-    const bool isOpen = homeIsOpen(player, position.model);
+    const auto targetOf = homeIsOpen(player, position.model) ? getTempPos : getNoFightTempPos;
 
     std::vector<LD_MOVE_DATA> moves;
     for (const int die : position.dice) {
         for (const LD_CHESS_INFO& piece : player.chesses) {
-            const auto target = targetSquare(piece.chessColor, squareOf(piece), die, isOpen);
-            if (target && !isBlocked(position, *target))
+            const auto target = targetOf(piece.chessColor, squareOf(piece), die);
+            if (target && checkCanMove(position, *target))
                 moves.push_back({piece.chessId, LD_NO_LINK, target->area, target->grid, die});
         }
     }

@@ -12,8 +12,6 @@ LDSquare nextSquare(LDSquare from, bool headsHome)
     return {(from.area + 1) % LDSquare::AREAS, 0};
 }
 
-} // namespace
-
 std::optional<LDSquare> targetSquare(int colour, LDSquare from, int die, bool homeIsOpen)
 {
     if (from.isYard())
@@ -26,6 +24,18 @@ std::optional<LDSquare> targetSquare(int colour, LDSquare from, int die, bool ho
         square = nextSquare(square, homeIsOpen && square.area == colour);
     }
     return square;
+}
+
+} // namespace
+
+std::optional<LDSquare> getTempPos(int colour, LDSquare from, int die)
+{
+    return targetSquare(colour, from, die, true);
+}
+
+std::optional<LDSquare> getNoFightTempPos(int colour, LDSquare from, int die)
+{
+    return targetSquare(colour, from, die, false);
 }
 
 std::optional<std::vector<LDSquare>> walkBetween(LDSquare from, LDSquare to)

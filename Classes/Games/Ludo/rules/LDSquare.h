@@ -52,8 +52,9 @@ constexpr int pieceId(int colour, int slot)
 }
 
 /// Where a die takes a piece of `colour`; none when it cannot move by that much.
-/// While the home column is closed, the piece goes round the ring again.
-std::optional<LDSquare> targetSquare(int colour, LDSquare from, int die, bool homeIsOpen);
+std::optional<LDSquare> getTempPos(int colour, LDSquare from, int die);
+/// The same while the home column is closed for want of a capture: the piece goes round again.
+std::optional<LDSquare> getNoFightTempPos(int colour, LDSquare from, int die);
 
 /// The squares that a piece steps on, ending with `to`; none when no walk leads there.
 std::optional<std::vector<LDSquare>> walkBetween(LDSquare from, LDSquare to);

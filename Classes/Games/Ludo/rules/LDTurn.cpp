@@ -7,7 +7,7 @@ namespace {
 
 constexpr int SIXES_THAT_FORFEIT = 3;
 
-void askThrow(Step& step)
+void playerThrowStart(Step& step)
 {
     step.position.phase = LDPhase::Throw;
     step.events.emplace_back(ThrowAsked{step.position.currId});
@@ -30,7 +30,7 @@ void passTurn(Step& step)
     do {
         position.currId = (position.currId + 1) % static_cast<int>(position.players.size());
     } while (position.current().rank != LD_NO_RANK);
-    askThrow(step);
+    playerThrowStart(step);
 }
 
 void sendPiece(Step& step, LD_CHESS_INFO& piece, LDSquare to)
@@ -50,42 +50,58 @@ void makeMove(Step& step, const LD_MOVE_DATA& move)
     sendPiece(step, *piece, {move.area, move.grid});
 }
 
-void offerMoves(Step& step)
+void chessSelectStart(Step& step, std::vector<LD_MOVE_DATA> moves)
 {
-    std::vector<LD_MOVE_DATA> moves = legalMoves(step.position);
-    if (moves.empty()) {
-        passTurn(step);
-    } else if (moves.size() == 1) {
+    step.position.phase = LDPhase::Choice;
+    step.events.emplace_back(ChoiceAsked{step.position.currId, std::move(moves)});
+}
+
+/// An only move is made without asking.
+void checkMoveList(Step& step, std::vector<LD_MOVE_DATA> moves)
+{
+    if (moves.size() == 1)
         makeMove(step, moves.front());
-    } else {
-        step.position.phase = LDPhase::Choice;
-        step.events.emplace_back(ChoiceAsked{step.position.currId, std::move(moves)});
-    }
+    else
+        chessSelectStart(step, std::move(moves));
+}
+
+/// Plays on with the dice that are left; if none of them can be used, the turn passes.
+void checkChessCanMove(Step& step)
+{
+    if (std::vector<LD_MOVE_DATA> moves = legalMoves(step.position); moves.empty())
+        passTurn(step);
+    else
+        checkMoveList(step, std::move(moves));
 }
 
 void judgeThrow(Step& step)
 {
     const std::vector<int>& dice = step.position.dice;
     if (dice.empty() || dice.back() != SIX)
-        offerMoves(step);
+        checkChessCanMove(step);
     else if (std::search_n(dice.begin(), dice.end(), SIXES_THAT_FORFEIT, SIX) != dice.end())
         passTurn(step);
     else
-        askThrow(step);
+        playerThrowStart(step);
 }
 
-void arriveAtGoal(Step& step)
+void playerComplete(Step& step)
 {
     LDPosition& position = step.position;
     LD_LOCAL_PLAYER_INFO& player = position.current();
-    if (!hasReachedGoal(player, position.model)) {
-        askThrow(step);
-        return;
-    }
     player.isSuccess = position.model != LDGAME_MODEL::QUICK;
     player.rank = finishedPlayers(position.players);
     step.events.emplace_back(PlayerFinished{position.currId, player.rank});
     passTurn(step);
+}
+
+/// A piece at the goal finishes its player's game, or else earns a throw.
+void checkPlayerSuccess(Step& step)
+{
+    if (hasReachedGoal(step.position.current(), step.position.model))
+        playerComplete(step);
+    else
+        playerThrowStart(step);
 }
 
 /// The first opposing piece on the square at which the walk ended, unless that square is safe.
@@ -109,7 +125,7 @@ Step start(LDPosition position, bool withThrow)
     if (isOver(step.position) || step.position.current().rank != LD_NO_RANK)
         passTurn(step);
     else if (withThrow)
-        askThrow(step);
+        playerThrowStart(step);
     else
         judgeThrow(step);
     return step;
@@ -149,15 +165,15 @@ Step endWalk(LDPosition position)
         return step;
 
     if (step.position.destination.isGoal()) {
-        arriveAtGoal(step);
+        checkPlayerSuccess(step);
     } else if (step.position.destination.isYard()) {
         step.events.emplace_back(CaptureDone{step.position.currId});
-        askThrow(step);
+        playerThrowStart(step);
     } else if (LD_CHESS_INFO* victim = findVictim(step.position)) {
         step.position.current().isFighted = true;
         sendPiece(step, *victim, {victim->chessColor, victim->chessId});
     } else {
-        offerMoves(step);
+        checkChessCanMove(step);
     }
     return step;
 }

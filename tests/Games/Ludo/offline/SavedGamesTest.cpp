@@ -83,6 +83,12 @@ TEST_F(SavedGamesTest, NeitherADamagedFileNorAFullDiskDestroysWhatWasThere)
     EXPECT_THAT(titles(), ElementsAre("first"));
     restart();
     EXPECT_THAT(titles(), ElementsAre("first"));
+
+    ASSERT_TRUE(writeWritableFile(MY_FILE, "[]"));
+    restart();
+    EXPECT_THAT(titles(), IsEmpty());
+    EXPECT_EQ(readWritableFile("1234.txt.damaged"), "{\"cut");
+    EXPECT_EQ(readWritableFile("1234.txt.damaged2"), "[]");
 }
 
 TEST_F(SavedGamesTest, AnImpossibleGameIsNotStartedButCanBeDeletedAndTheOthersLoad)
@@ -108,6 +114,22 @@ TEST_F(SavedGamesTest, AnImpossibleGameIsNotStartedButCanBeDeletedAndTheOthersLo
     EXPECT_THAT(thrownDice(0), ElementsAre(6, 3));
     EXPECT_TRUE(piece(101).isEnabled());
     EXPECT_FLOAT_EQ(piece(102).position().x - piece(101).position().x, 14);
+}
+
+TEST_F(SavedGamesTest, ADeletionThatFailsSaysSoAndKeepsTheRow)
+{
+    keep("kept", positionOf(2));
+    openRoomPanel();
+    open("btn_load");
+    tap("list_node/bg");
+
+    setWriteGate([](WriteStep step) { return step != WriteStep::Write; });
+    tap("btn_delete");
+    setWriteGate({});
+    advance(0.5F);
+
+    EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"The saved game could not be deleted", "kept"}));
+    EXPECT_THAT(titles(), ElementsAre("kept"));
 }
 
 TEST_F(SavedGamesTest, DeletingTheLastGameLeavesTheEmptyList)

@@ -25,7 +25,8 @@ TEST(LudoSquares, ADieLeadsRoundTheRingAndIntoTheOwnHomeColumn)
         {0, {0, 1}, 3, true, LDSquare{0, 4}},
     };
     for (const auto& [colour, from, die, homeIsOpen, target] : cases) {
-        EXPECT_EQ(ludo::targetSquare(colour, from, die, homeIsOpen), target)
+        const auto targetOf = homeIsOpen ? ludo::getTempPos : ludo::getNoFightTempPos;
+        EXPECT_EQ(targetOf(colour, from, die), target)
             << "colour " << colour << " on " << from.area << "," << from.grid << " with " << die;
     }
 }
