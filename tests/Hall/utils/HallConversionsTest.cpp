@@ -1,8 +1,8 @@
 #include "Hall/utils/HallConversions.h"
 #include "Hall/utils/protobuf/GameHall.pb.h"
 
+#include <gmock/gmock.h>
 #include <google/protobuf/text_format.h>
-#include <gtest/gtest.h>
 
 TEST(HallConversionsTest, EveryFieldOfALoginAnswerLandsInItsOwnPlace)
 {
@@ -22,4 +22,17 @@ TEST(HallConversionsTest, EveryFieldOfALoginAnswerLandsInItsOwnPlace)
         5'000'000'000, 2,      3,  4, true, 5,  6,  7,
         "Omar",        "face", -1, 8, 9,    10, 11, {{10021, 1, 3}, {10019, 7, 20}}};
     EXPECT_EQ(toPlayerInfo(response), expected);
+}
+
+TEST(HallConversionsTest, EveryFieldOfAGoodsLandsInItsOwnPlace)
+{
+    GoodsListResponse response;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(R"(
+        id: 3 androidId: "play" iosId: "other" name: "Chest" type: JEWEL num: 4 SpentType: SPENT_MONEY price: 5
+        levelNeed: 6 effectiveTime: 7 expireTime: 8000000000 Sort: 10 firstChargeValue: 11)",
+                                                              response.add_goods()));
+
+    EXPECT_THAT(toShopGoods(response),
+                testing::ElementsAre(testing::FieldsAre(3, "play", "other", "Chest", 2, 4, 9, 5, 6, 7,
+                                                        8'000'000'000, 10, 11)));
 }

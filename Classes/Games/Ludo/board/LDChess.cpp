@@ -24,9 +24,9 @@ void playStepSound()
 
 } // namespace
 
-LDChess* LDChess::createWithInfo(int seat, const LD_CHESS_INFO& info)
+LDChess* LDChess::createWithInfo(int viewerSeat, const LD_CHESS_INFO& info)
 {
-    return build<LDChess>(&LDChess::initWithInfo, seat, info);
+    return build<LDChess>(&LDChess::initWithInfo, viewerSeat, info);
 }
 
 std::string LDChess::pictureOf(int colour)
@@ -34,7 +34,7 @@ std::string LDChess::pictureOf(int colour)
     return "Games/Ludo/game/chess_" + std::to_string(colour) + ".png";
 }
 
-bool LDChess::initWithInfo(int seat, const LD_CHESS_INFO& info)
+bool LDChess::initWithInfo(int viewerSeat, const LD_CHESS_INFO& info)
 {
     square_ = {info.chessArea, info.gridPos};
     if (!square_.exists() || info.chessColor != ludo::wrapArea(info.chessColor))
@@ -44,7 +44,7 @@ bool LDChess::initWithInfo(int seat, const LD_CHESS_INFO& info)
         return false;
 
     chessId_ = info.chessId;
-    areaOffset_ = ludo::wrapArea(ludo::wrapArea(seat) - info.chessColor);
+    areaOffset_ = ludo::wrapArea(ludo::wrapArea(viewerSeat) - info.chessColor);
     setScale(baseScale()).setPosition(pointOf(square_));
     setEnabled(false);
     onClick([this] { onClickChess(); });

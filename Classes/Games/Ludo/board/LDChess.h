@@ -9,8 +9,8 @@
 /// ("chessId", "area", "grid", "preArea", "preGrid").
 class LDChess : public Button {
 public:
-    /// `seat` is where the owner sits on the screen. Null for a colour or square that does not exist.
-    static LDChess* createWithInfo(int seat, const LD_CHESS_INFO& info);
+    /// The owner sits at `viewerSeat` on the screen. Null for a colour or square that does not exist.
+    static LDChess* createWithInfo(int viewerSeat, const LD_CHESS_INFO& info);
     static std::string pictureOf(int colour);
 
     int getChessId() const { return chessId_; }
@@ -32,7 +32,7 @@ public:
     void resetChess();
 
 private:
-    bool initWithInfo(int seat, const LD_CHESS_INFO& info);
+    bool initWithInfo(int viewerSeat, const LD_CHESS_INFO& info);
     void onClickChess();
     void resetHalo();
     void setOutFor(LDSquare target);
