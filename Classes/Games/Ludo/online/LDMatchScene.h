@@ -10,6 +10,9 @@ public:
     /// `flag` is not read.
     static LDMatchScene* createWithInfo(int stake, LDGAME_NUM players, LDGAME_MODEL model, int flag);
 
+    /// The players by id, as the table will get them.
+    const std::map<int, LD_PLAYER_INFO>& players() const { return players_; }
+
 private:
     bool initWithInfo(int stake, LDGAME_NUM players, LDGAME_MODEL model);
 
