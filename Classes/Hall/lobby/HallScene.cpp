@@ -2,6 +2,7 @@
 
 #include "Hall/lobby/BattleView.h"
 #include "Hall/lobby/SignInDay.h"
+#include "Hall/settings/HallSettingPanel.h"
 #include "Hall/utils/HallApi.h"
 #include "Hall/utils/HallConversions.h"
 #include "Hall/utils/HallWSController.h"
@@ -21,6 +22,7 @@ constexpr float CHOOSER_RISE = 160;
 constexpr float CHOOSER_OVERLAP = 10;
 
 constexpr int NO_PLACE = -1;
+constexpr int SETTINGS_Z_ORDER = 10;
 
 template <class Message>
 void dispatch(HallScene& scene, void (HallScene::*handler)(const Message&), const char* data, int len)
@@ -190,7 +192,10 @@ void HallScene::onGoodsList(const GoodsListResponse& response)
 
 void HallScene::openProfile() {}
 
-void HallScene::openSettings() {}
+void HallScene::openSettings()
+{
+    addChild(HallSettingPanel::createPanel(), SETTINGS_Z_ORDER);
+}
 
 void HallScene::openShop(const std::vector<ShopGoods>& /*goods*/, ShopTab /*tab*/) {}
 

@@ -1,6 +1,8 @@
 #include "Hall/login/LoginScene.h"
 
 #include "Hall/lobby/HallScene.h"
+#include "Hall/login/PhoneLoginPanel.h"
+#include "Hall/login/PrivacyPolicyPanel.h"
 #include "Hall/utils/HallConversions.h"
 #include "Hall/utils/HallLoginInfo.h"
 #include "Hall/utils/HallWSController.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr float STORED_LOGIN_DELAY = 1;
 constexpr float SPINNER_TURN_SECONDS = 1;
 constexpr float HAND_OVER_SECONDS = 1;
+constexpr int PHONE_LOGIN_Z_ORDER = 10;
+constexpr int TERMS_Z_ORDER = 100;
 
 ApiFields deviceFields()
 {
@@ -118,9 +122,15 @@ void LoginScene::offerOtherLogins()
     termsBox_->setVisible(true);
 }
 
-void LoginScene::openPhoneLogin() {}
+void LoginScene::openPhoneLogin()
+{
+    addChild(PhoneLoginPanel::createPanel(false), PHONE_LOGIN_Z_ORDER);
+}
 
-void LoginScene::openTerms() {}
+void LoginScene::openTerms()
+{
+    addChild(PrivacyPolicyPanel::createPanel(), TERMS_Z_ORDER);
+}
 
 void LoginScene::hallLogin(int id, const std::string& token)
 {

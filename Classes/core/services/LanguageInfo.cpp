@@ -78,6 +78,14 @@ void LanguageInfo::translateScreen(Node& root) const
         translateTree(root, loadPropertyList(ARABIC_TABLE));
 }
 
+void LanguageInfo::adaptSheet(Node& sheet) const
+{
+    if (!isArabic())
+        return;
+    translateScreen(sheet);
+    setNodeChangeDirection(sheet);
+}
+
 void LanguageInfo::setTitleStringAndScale(Node& container) const
 {
     setNodeScaleX(childrenTagged(container, FLIPPED_TEXT_TAG));

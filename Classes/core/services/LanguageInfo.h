@@ -35,6 +35,8 @@ public:
     /// Translates every text and placeholder at or below `root` that the table knows, and mirrors
     /// nothing. Call it before players' names and other data are filled in.
     void translateScreen(Node& root) const;
+    /// Translates a panel's sheet in that way, and then mirrors where its children lie.
+    void adaptSheet(Node& sheet) const;
 
     // These act in any language, on the container's direct children.
 
