@@ -23,6 +23,7 @@ bool PromptBoxShow::initWithText(const std::string& text)
         return false;
 
     Label& label = add<Label>(text, FONT_SIZE);
+    label.setFitWidth(visibleSize().width - PADDING);
     setSize({label.size().width + PADDING, HEIGHT});
     label.setPosition(size().centre());
 
