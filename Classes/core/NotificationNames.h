@@ -24,7 +24,7 @@ inline constexpr const char* SELECT_COUNTRY = "select_country";
 inline constexpr const char* SELECTED_COUNTRY = "selected_country";
 /// The address of the avatar that was chosen.
 inline constexpr const char* SELECTED_HEAD = "selected_head";
-/// The online-time chest was opened. No payload.
+/// The online-time chest was opened: the integer "success" is 1.
 inline constexpr const char* EVENT_OPEN_SUCCESS = "event_opensuccess";
 
 /// The integers "uid" (0 for the own player) and "volume" (0 to 5 bars).

@@ -104,6 +104,11 @@ void TextField::onTap(Vec2 world)
         const std::size_t index = line_.layout().indexAt({x, line_.size().height / 2});
         buffer_.setCaret(isMasked_ ? utf8::firstCharacters(text(), index / MASK_DOT.size()).size() : index);
     }
+    openKeyboard();
+}
+
+void TextField::openKeyboard()
+{
     stage().keyboard().focus(this);
     restartBlinking();
 }
@@ -166,7 +171,8 @@ Rect TextField::caretRect() const
 Vec2 TextField::cornerOf(const TextBlock& block) const
 {
     const float spare = size().width - CARET_WIDTH - block.size().width;
-    return {spare < 0 ? -slide_ : spare * shareLeftOf(style().align), (size().height - block.size().height) / 2};
+    return {spare < 0 ? -slide_ : spare * shareLeftOf(style().align),
+            (size().height - block.size().height) / 2};
 }
 
 void TextField::slideToCaret()

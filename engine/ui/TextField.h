@@ -32,6 +32,8 @@ public:
 
     /// What the player sees: the text, its dots or the placeholder.
     const std::string& shownText() const { return text().empty() ? placeholder() : line_.text(); }
+    /// Begins editing, as a tap does.
+    void openKeyboard();
     bool isEditing() const { return blinking_.isRunning(); }
 
 protected:

@@ -1,8 +1,13 @@
 #include "Hall/lobby/HallScene.h"
 
+#include "Hall/events/HallEventPanel.h"
+#include "Hall/events/HallSignPanel.h"
 #include "Hall/lobby/BattleView.h"
 #include "Hall/lobby/SignInDay.h"
 #include "Hall/settings/HallSettingPanel.h"
+#include "Hall/profile/HallBasicInfoPanel.h"
+#include "Hall/shop/ShopView.h"
+#include "Hall/social/HallSocialPanel.h"
 #include "Hall/utils/HallApi.h"
 #include "Hall/utils/HallConversions.h"
 #include "Hall/utils/HallWSController.h"
@@ -22,7 +27,10 @@ constexpr float CHOOSER_RISE = 160;
 constexpr float CHOOSER_OVERLAP = 10;
 
 constexpr int NO_PLACE = -1;
-constexpr int SETTINGS_Z_ORDER = 10;
+
+constexpr int SIGN_IN_Z_ORDER = 2;
+constexpr int ACCOUNT_Z_ORDER = 10;
+constexpr int PANEL_Z_ORDER = 100;
 
 template <class Message>
 void dispatch(HallScene& scene, void (HallScene::*handler)(const Message&), const char* data, int len)
@@ -190,17 +198,42 @@ void HallScene::onGoodsList(const GoodsListResponse& response)
     ShopInfo::getInstance()->setShopListVec(goods);
 }
 
-void HallScene::openProfile() {}
+void HallScene::openProfile()
+{
+    addChild(HallBasicInfoPanel::createPanel(), ACCOUNT_Z_ORDER);
+}
 
 void HallScene::openSettings()
 {
-    addChild(HallSettingPanel::createPanel(), SETTINGS_Z_ORDER);
+    addChild(HallSettingPanel::createPanel(), ACCOUNT_Z_ORDER);
 }
 
-void HallScene::openShop(const std::vector<ShopGoods>& /*goods*/, ShopTab /*tab*/) {}
+void HallScene::openShop(const std::vector<ShopGoods>& goods, ShopTab tab)
+{
+    if (ShopView* shop = addChild(ShopView::createWithCsb(), PANEL_Z_ORDER)) {
+        shop->setShopListData(goods);
+        shop->setSelectBottom(static_cast<int>(tab));
+    }
+}
 
-void HallScene::openEvents(int /*lastRewardTime*/) {}
+void HallScene::openEvents(int lastRewardTime)
+{
+    if (HallEventPanel* events = addChild(HallEventPanel::createPanel(), PANEL_Z_ORDER))
+        events->setEventMessage(lastRewardTime);
+}
 
-void HallScene::openSignIn() {}
+void HallScene::openSignIn()
+{
+    // A panel that the player has opened meanwhile is hidden by this one, yet would take its touches.
+    int zOrder = SIGN_IN_Z_ORDER;
+    for (const auto& child : children()) {
+        if (dynamic_cast<PanelView*>(child.get()))
+            zOrder = std::max(zOrder, child->zOrder());
+    }
+    addChild(HallSignPanel::createWithCsb(true), zOrder);
+}
 
-void HallScene::openFriends() {}
+void HallScene::openFriends()
+{
+    addChild(HallSocialPanel::createPanel(), PANEL_Z_ORDER);
+}

@@ -29,6 +29,11 @@ NetSprite& NetSprite::addClipped(Node& holder, const std::string& stencil, const
     return avatar;
 }
 
+NetSprite& NetSprite::addAvatar(Node& holder, const std::string& url)
+{
+    return addClipped(holder, avatars::pictureOf(0), avatars::pictureOf(0), url);
+}
+
 bool NetSprite::initWithDefault(const std::string& defaultPicture)
 {
     if (!setFile(defaultPicture))

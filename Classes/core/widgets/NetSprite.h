@@ -13,6 +13,8 @@ public:
     /// Adds an avatar at the origin of `holder`, cut to the shape of `stencil` and as large as it.
     static NetSprite& addClipped(Node& holder, const std::string& stencil, const std::string& defaultPicture,
                                  const std::string& url);
+    /// The same, with the first built-in avatar as both shape and default.
+    static NetSprite& addAvatar(Node& holder, const std::string& url);
 
     /// A built-in avatar is shown at once, any other when it has been downloaded. A failure or an
     /// empty address leaves the picture as it is. Either way, an earlier load no longer counts.
