@@ -3,19 +3,23 @@
 #include "Games/Ludo/LDGameTypes.h"
 #include "core/Engine.h"
 
-/// Wires a room panel's "btn_classic" and "btn_quick": a tap disables that button, which marks it
-/// as chosen, enables the other and calls `onChosen`.
-inline void wireModelChoice(Node& panel, const std::function<void(LDGAME_MODEL)>& onChosen)
-{
-    const auto wire = [&](Button& button, Button& other, LDGAME_MODEL model) {
-        button.onClick([&button, &other, model, onChosen] {
-            button.setEnabled(false);
-            other.setEnabled(true);
-            onChosen(model);
-        });
-    };
-    auto& classic = panel.child<Button>("btn_classic");
-    auto& quick = panel.child<Button>("btn_quick");
-    wire(classic, quick, LDGAME_MODEL::CLASSIC);
-    wire(quick, classic, LDGAME_MODEL::QUICK);
-}
+/// Runs a room panel's "btn_classic" and "btn_quick". The chosen one is disabled, which marks it.
+class LDModelChoice {
+public:
+    /// Classic is chosen at first. `onChosen`, if any, runs after each tap.
+    explicit LDModelChoice(Node& sheet, std::function<void()> onChosen = {});
+    LDModelChoice(const LDModelChoice&) = delete;
+    LDModelChoice& operator=(const LDModelChoice&) = delete;
+
+    LDGAME_MODEL model() const { return model_; }
+
+private:
+    void onClickClassic() { choose(LDGAME_MODEL::CLASSIC); }
+    void onClickQuick() { choose(LDGAME_MODEL::QUICK); }
+    void choose(LDGAME_MODEL model);
+
+    Button& classicButton_;
+    Button& quickButton_;
+    std::function<void()> onChosen_;
+    LDGAME_MODEL model_ = LDGAME_MODEL::CLASSIC;
+};

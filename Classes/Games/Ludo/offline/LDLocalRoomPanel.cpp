@@ -1,7 +1,6 @@
 #include "Games/Ludo/offline/LDLocalRoomPanel.h"
 
 #include "Games/Ludo/board/LDChess.h"
-#include "Games/Ludo/board/LDModelChoice.h"
 #include "Games/Ludo/offline/LDGameSceneLocal.h"
 #include "Games/Ludo/offline/LDLocalGameController.h"
 #include "Games/Ludo/offline/LDLocalRecordPanel.h"
@@ -35,7 +34,7 @@ bool LDLocalRoomPanel::initPanel()
     sheet.child<Button>("btn_question").withPressZoom();
     sheet.child<Button>("btn_start").withPressZoom().onClick([this] { onClickStart(); });
     sheet.child<Button>("btn_load").withPressZoom().onClick([this] { onClickLoad(); });
-    wireModelChoice(sheet, [this](LDGAME_MODEL model) { model_ = model; });
+    modelChoice_.emplace(sheet);
     initCountButtons(sheet);
 
     for (int number = 0; Node * &playerNode : playerNodes_)
@@ -97,7 +96,7 @@ void LDLocalRoomPanel::onClickStart()
         ++idx;
     }
     players = LDLocalGameController::getInstance()->getPlayerInfos(std::move(players));
-    stage().replaceScene(LDGameSceneLocal::createWithPlayerInfosAndModel(players, model_),
+    stage().replaceScene(LDGameSceneLocal::createWithPlayerInfosAndModel(players, modelChoice_->model()),
                          LDGameSceneLocal::flip());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Games/Ludo/LDGameTypes.h"
+#include "Games/Ludo/board/LDModelChoice.h"
 #include "core/panels/PanelView.h"
 
 /// The start sheet of an offline game: the mode, the number of players and their names.
@@ -22,6 +22,6 @@ private:
     std::array<Button*, 3> countButtons_{};
     /// Those whose "name" field is enabled will play.
     std::array<Node*, 4> playerNodes_{};
-    LDGAME_MODEL model_ = LDGAME_MODEL::CLASSIC;
+    std::optional<LDModelChoice> modelChoice_;
     Color selectedLabelColour_;
 };
