@@ -2,6 +2,7 @@
 
 #include "Games/Domino/DMGameTypes.h"
 #include "Games/Ludo/LDGameTypes.h"
+#include "domino/DominoRoom.h"
 #include "web/WebHost.h"
 
 namespace standin {
@@ -10,6 +11,7 @@ StandIn::StandIn(Options options)
     : backend_{std::move(options)}, api_(backend_), ludo_(backend_, "ludo", LUDO_GAME_ID, LUDO_PORT),
       domino_(backend_, "domino", DOMINO_GAME_ID, DOMINO_PORT), hall_(backend_, {&ludo_, &domino_})
 {
+    domino_.playWith<DominoRoom>();
     serveWebPages(backend_);
 }
 

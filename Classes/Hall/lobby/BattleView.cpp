@@ -1,11 +1,14 @@
 #include "Hall/lobby/BattleView.h"
 
+#include "Games/Domino/scenes/DMRoomSetScene.h"
 #include "Games/Ludo/offline/LDLocalRoomPanel.h"
 #include "Hall/lobby/HallWidth.h"
+#include "Hall/utils/HallWSController.h"
 
 namespace {
 
 constexpr int PANEL_Z = 100;
+constexpr float TRANSITION_SECONDS = 0.4F;
 
 /// A strip with more room than its cards need shares it out; one with less scrolls.
 void fitToHeight(ScrollView& strip, float height)
@@ -58,9 +61,8 @@ void BattleView::wireCards(Node& strip)
     wirePlayerCount(card(strip, "btn_ld_4ren"), 4, onlineLudo);
     card(strip, "btn_ld_local").onClick([this] { openOfflineLudo(); });
 
-    const auto domino = std::bind_front(&BattleView::openDomino, this);
-    wirePlayerCount(card(strip, "btn_dm_2ren"), 2, domino);
-    wirePlayerCount(card(strip, "btn_dm_4ren"), 4, domino);
+    wirePlayerCount(card(strip, "btn_dm_2ren"), 2, openDomino);
+    wirePlayerCount(card(strip, "btn_dm_4ren"), 4, openDomino);
 
     // These give way under the finger like the others, and lead nowhere.
     card(strip, "btn_ld_private");
@@ -74,4 +76,8 @@ void BattleView::openOfflineLudo()
     parent()->parent()->addChild(LDLocalRoomPanel::createPanel(), PANEL_Z);
 }
 
-void BattleView::openDomino(int /*players*/) {}
+void BattleView::openDomino(int players)
+{
+    HallWSController::getInstance()->setOnRecvCallback(nullptr);
+    stage().replaceScene(DMRoomSetScene::createWithNum(DMGAME_NUM{players}), Transition::rotateAndZoom(TRANSITION_SECONDS));
+}

@@ -14,5 +14,5 @@ private:
 
     void openOnlineLudo(int players);
     void openOfflineLudo();
-    void openDomino(int players);
+    static void openDomino(int players);
 };

@@ -21,9 +21,13 @@ bool DMMatchScene::initWithInfo(int bet, DMGAME_NUM num, DMGAME_MODEL model)
 {
     num_ = num;
     model_ = model;
-    const int count = static_cast<int>(num);
-    initScreen(bet, count, "Games/Domino/game/logo_domino_" + std::to_string(count) + "ren.png");
+    initScreen(bet, static_cast<int>(num), logoFor(num));
     return true;
+}
+
+std::string DMMatchScene::logoFor(DMGAME_NUM num)
+{
+    return "Games/Domino/game/logo_domino_" + std::to_string(static_cast<int>(num)) + "ren.png";
 }
 
 int DMMatchScene::changeSide(int i, int myIndex, int num)

@@ -11,6 +11,8 @@ public:
     /// `flag` is not read.
     static DMMatchScene* createWithInfo(int bet, DMGAME_NUM num, DMGAME_MODEL model, int flag);
 
+    /// The picture that heads the way to a game of so many players.
+    static std::string logoFor(DMGAME_NUM num);
     /// The seat of the player at place `i` of the room's list, in which the own player is at `myIndex`.
     static int changeSide(int i, int myIndex, int num);
 

@@ -4,6 +4,7 @@
 #include "Games/Domino/table/DMCrossDesk.h"
 #include "Games/Domino/table/DMLineDesk.h"
 #include "Games/Domino/table/DMTableLayout.h"
+#include "Games/Domino/table/DMTopView.h"
 #include "core/NotificationNames.h"
 #include "core/panels/GameRulePanel.h"
 #include "core/services/AgoraVoiceController.h"
@@ -37,7 +38,8 @@ bool DMGameLayer::initWithModelAndNum(DMGAME_MODEL model, DMGAME_NUM num)
     ownTurn_.emplace(*handsBySeat_.at(DM_OWN_SEAT), *desk_);
     const Vec2 chatPlace = visibleCentre() + CHAT_OFFSET + notchShift(DM_OWN_SEAT);
     chatView_ = addChild(DMChatView::createViewWithPos(chatPlace), DM_Z_PANELS);
-    return chatView_ != nullptr;
+    topView_ = addChild(DMTopView::createWithModelAndNum(model, num), DM_Z_TOP_BAR);
+    return chatView_ && topView_;
 }
 
 void DMGameLayer::addHands(DMGAME_NUM num)
@@ -194,7 +196,7 @@ void DMGameLayer::showPlayerAllCardGray(int playerId)
 
 void DMGameLayer::refreshStockNum(int count)
 {
-    stockNum_ = count;
+    topView_->setStockNum(count);
 }
 
 void DMGameLayer::setPlayerScore(const std::vector<DM_ROUND_INFO>& rows)

@@ -9,6 +9,7 @@
 #include <optional>
 
 class DMChatView;
+class DMTopView;
 
 /// The Domino table: the seats, their hands and the desk. The game scene turns each event of the server
 /// into one of these operations; one that names a player without a seat does nothing.
@@ -58,7 +59,6 @@ public:
     /// Null for a player without a seat.
     DMPlayerOnline* seatOf(int playerId) const;
     DMHand* handOf(int playerId) const;
-    int stockNum() const { return stockNum_; }
 
 protected:
     void onEnter() override;
@@ -72,10 +72,10 @@ private:
 
     DMGAME_MODEL model_ = DMGAME_MODEL::DREW_GAME;
     DMDesk* desk_ = nullptr;
+    DMTopView* topView_ = nullptr;
     DMChatView* chatView_ = nullptr;
     std::map<int, DMHand*> handsBySeat_;
     std::map<int, DMPlayerOnline*> seatMap_;
     std::optional<DMOwnTurn> ownTurn_;
-    int stockNum_ = 0;
     bool pollsVoice_ = false;
 };

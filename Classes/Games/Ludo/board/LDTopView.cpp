@@ -2,15 +2,13 @@
 
 #include "Games/Ludo/utils/LDModelName.h"
 #include "Games/Ludo/utils/LDWSController.h"
+#include "Games/common/TopBar.h"
 #include "core/NotificationNames.h"
 #include "core/account/PlayerLoginInfo.h"
 #include "core/services/LanguageInfo.h"
-#include "core/services/SoundManager.h"
 
 namespace {
 
-constexpr float BAR_HEIGHT = 97;
-constexpr float LAYOUT_WIDTH = 750;
 constexpr float POP_SECONDS = 0.1F;
 constexpr float OPEN_SECONDS = 3;
 
@@ -26,11 +24,6 @@ void openPopUp(Node& popUp)
     popUp.runAction(act::sequence(act::scaleTo(POP_SECONDS, 1), act::delay(OPEN_SECONDS),
                                   act::scaleTo(POP_SECONDS, 0),
                                   act::call([&popUp] { popUp.setVisible(false); })));
-}
-
-Node& spreadOverWidth(Node& node)
-{
-    return node.setX(node.position().x * visibleSize().width / LAYOUT_WIDTH);
 }
 
 } // namespace
@@ -52,19 +45,15 @@ Node* LDTopView::initBar()
         return nullptr;
     LanguageInfo::getInstance()->translateScreen(*layout);
 
-    const float bottom = safeArea().top() - BAR_HEIGHT;
     Node& bar = layout->child("top_bg");
-    bar.setSize({visibleSize().width, visibleSize().height - bottom})
-        .setPosition({visibleCentre().x, bottom});
+    fitTopBar(bar);
 
     auto& settingButton = bar.child<Button>("btn_setting").withPressZoom();
     settingButton.onClick([this] { onClickSetting(); });
     settingView_ = &settingButton.child("setting_view");
     closePopUp(*settingView_);
 
-    auto& voiceButton = settingView_->child<Button>("btn_voice");
-    voiceButton.onClick([&voiceButton] { onClickVoice(voiceButton); });
-    setVoiceStatus(voiceButton);
+    wireEffectSwitch(settingView_->child<Button>("btn_voice"), "On", "Off");
     settingView_->child<Button>("btn_rules").withPressZoom().onClick([this] { onClickRules(); });
     settingView_->child<Button>("btn_exit").withPressZoom().onClick([this] { onClickExit(); });
     return &bar;
@@ -113,21 +102,6 @@ void LDTopView::onClickReward()
 {
     closePopUp(*settingView_);
     openPopUp(*rewardView_);
-}
-
-void LDTopView::onClickVoice(Button& button)
-{
-    SoundManager& sound = *SoundManager::getInstance();
-    sound.setEffectSwitch(!sound.getEffectStatus());
-    setVoiceStatus(button);
-}
-
-void LDTopView::setVoiceStatus(Button& button)
-{
-    const bool isOn = SoundManager::getInstance()->getEffectStatus();
-    button.child("icon_on").setVisible(isOn);
-    button.child("icon_off").setVisible(!isOn);
-    LanguageInfo::getInstance()->setTitleString(button.child<Label>("title").setText(isOn ? "On" : "Off"));
 }
 
 void LDTopView::onClickRules()

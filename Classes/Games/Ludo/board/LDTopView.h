@@ -18,10 +18,8 @@ private:
 
     void onClickSetting();
     void onClickReward();
-    static void onClickVoice(Button& button);
     void onClickRules();
     void onClickExit() const;
-    static void setVoiceStatus(Button& button);
 
     Node* settingView_ = nullptr;
     /// Null offline.

@@ -41,7 +41,7 @@ TEST_F(DMGameSceneTest, TheBoneyardFollowsReportsAndDrawsButNotTheAnswerToAPlay)
     answer.set_result(proto::SUCCESS);
     game.push(answer);
 
-    EXPECT_EQ(table().stockNum(), 7);
+    EXPECT_EQ(textOf("titleNumTxt_0"), "7");
     EXPECT_THAT(desk().tiles(), IsEmpty());
 }
 
