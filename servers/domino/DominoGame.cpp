@@ -22,17 +22,22 @@ int pipsOf(const DominoGame::Tiles& hand)
                            [](int sum, const DM_CARD_INFO& tile) { return sum + pipsOf(tile); });
 }
 
+bool isInColumn(int deskSort)
+{
+    return deskSort == domino::TOP || deskSort == domino::BOTTOM;
+}
+
 /// A double at an end counts both its halves. An end of the column counts once a tile has joined it.
 int sumOfEnds(const domino::Cross& cross)
 {
     const DominoGame::Tiles tiles = domino::tileSet();
     int sum = 0;
     for (const domino::OpenEnd& end : cross.openEnds()) {
-        const bool isInColumn = end.deskSort == domino::TOP || end.deskSort == domino::BOTTOM;
-        if (isInColumn && end.tileId == cross.spinnerId())
+        if (isInColumn(end.deskSort) && end.tileId == cross.spinnerId())
             continue;
         // A spinner alone in the row is both of its ends, and counts once.
-        const bool countsTwice = tiles.at(end.tileId - 1).isDouble() && (isInColumn || cross.row().size() > 1);
+        const bool countsTwice =
+            tiles.at(end.tileId - 1).isDouble() && (isInColumn(end.deskSort) || cross.row().size() > 1);
         sum += countsTwice ? 2 * end.pip : end.pip;
     }
     return sum;
@@ -71,7 +76,9 @@ void DominoGame::deal(Tiles tiles)
 /// Whoever holds the highest double, or failing any the heaviest tile.
 int DominoGame::firstLeader() const
 {
-    const auto rank = [](const DM_CARD_INFO& tile) { return std::tuple(tile.isDouble(), pipsOf(tile), tile.headNum); };
+    const auto rank = [](const DM_CARD_INFO& tile) {
+        return std::tuple(tile.isDouble(), pipsOf(tile), tile.headNum);
+    };
     return std::ranges::max(seatsFrom(0, seatCount()), {},
                             [&](int seat) { return rank(std::ranges::max(player(seat).hand, {}, rank)); });
 }
@@ -109,7 +116,8 @@ DominoGame::Move DominoGame::bestMove() const
 {
     return std::ranges::max(moves(), {}, [this](const Move& move) {
         const DM_CARD_INFO tile = turnedFor(move);
-        return std::pair(pointsFor(tile), pipsOf(tile));
+        // A screen has more room for the column than for the row.
+        return std::tuple(pointsFor(tile), pipsOf(tile), isInColumn(move.deskSort));
     });
 }
 

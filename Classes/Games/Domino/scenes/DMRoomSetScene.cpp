@@ -86,9 +86,9 @@ void DMRoomSetScene::addStartButton()
     Node& plate = *start.addChild(make<Sprite>("Games/Domino/game/start_plate.png"), -1);
     start.setSize(plate.size());
     plate.setPosition(Rect::of(plate.size()).centre());
-    start.setTitle("Start").setTitleFontSize(HEADING_FONT_SIZE).onClick([this] { onClickStart(); });
+    LanguageInfo::getInstance()->setButtonTextString(start.setTitle("Start"), "Start");
+    start.setTitleFontSize(HEADING_FONT_SIZE).onClick([this] { onClickStart(); });
     start.setName("btn_start").setPosition({visibleCentre().x, START_HEIGHT * visibleSize().height});
-    LanguageInfo::getInstance()->setButtonTextString(start, start.title());
 }
 
 void DMRoomSetScene::onClickStart() const
