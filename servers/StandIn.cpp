@@ -3,6 +3,7 @@
 #include "Games/Domino/DMGameTypes.h"
 #include "Games/Ludo/LDGameTypes.h"
 #include "domino/DominoRoom.h"
+#include "ludo/LudoRoom.h"
 #include "web/WebHost.h"
 
 namespace standin {
@@ -12,6 +13,7 @@ StandIn::StandIn(Options options)
       domino_(backend_, "domino", DOMINO_GAME_ID, DOMINO_PORT), hall_(backend_, {&ludo_, &domino_})
 {
     domino_.playWith<DominoRoom>();
+    ludo_.playWith<LudoRoom>();
     serveWebPages(backend_);
 }
 

@@ -23,7 +23,7 @@ bool areOnOffer(const MatchTerms& terms)
 
     if (terms.gameId == LUDO_GAME_ID) {
         const LDGAME_MODEL mode{terms.mode};
-        return (mode == LDGAME_MODEL::CLASSIC || mode == LDGAME_MODEL::QUICK) && isStakeOf(mode, terms.stake);
+        return mode >= LDGAME_MODEL::CLASSIC && mode <= LDGAME_MODEL::QUICK && isStakeOf(mode, terms.stake);
     }
     // Both Domino modes are played for Classic Ludo's stakes.
     const DMGAME_MODEL mode{terms.mode};

@@ -22,7 +22,7 @@ constexpr int ROYALTY_PERCENT = 5;
 /// How four-player Ludo shares the rest among its first places. Elsewhere the winner takes all.
 constexpr int LUDO_RANK_PERCENTS[] = {70, 30};
 
-/// Whether the game's own screens can ask for these terms.
+/// Whether there are tables with these terms.
 bool areOnOffer(const MatchTerms& terms);
 
 /// The coins for finishing in `place`, counted from 0; nothing for a place that is not paid.

@@ -2,6 +2,7 @@
 
 #include "Games/Domino/scenes/DMRoomSetScene.h"
 #include "Games/Ludo/offline/LDLocalRoomPanel.h"
+#include "Games/Ludo/online/LDRoomCreatePanel.h"
 #include "Hall/lobby/HallWidth.h"
 #include "Hall/utils/HallWSController.h"
 
@@ -69,7 +70,10 @@ void BattleView::wireCards(Node& strip)
     card(strip, "btn_dm_private");
 }
 
-void BattleView::openOnlineLudo(int /*players*/) {}
+void BattleView::openOnlineLudo(int players)
+{
+    parent()->parent()->addChild(LDRoomCreatePanel::createWithNum(players), PANEL_Z);
+}
 
 void BattleView::openOfflineLudo()
 {

@@ -1,5 +1,6 @@
 #include "Games/Ludo/online/LDMatchScene.h"
 
+#include "Games/Ludo/online/LDGameSceneOnline.h"
 #include "Games/Ludo/online/LDMatchPlayer.h"
 #include "Games/Ludo/utils/LDConversions.h"
 #include "Games/Ludo/utils/LDWSController.h"
@@ -45,7 +46,7 @@ void LDMatchScene::logIn(const Ticket& ticket) const
 
 Scene* LDMatchScene::createGameScene()
 {
-    return nullptr;
+    return LDGameSceneOnline::createWithPlayerInfos(bet(), players_);
 }
 
 void LDMatchScene::onRecvGameMsg(int cmd, const char* data, int len)

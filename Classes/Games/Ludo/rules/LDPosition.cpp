@@ -89,7 +89,8 @@ LDLocalPlayers seatPlayers(LDLocalPlayers players)
 std::vector<LD_MOVE_DATA> legalMoves(const LDPosition& position)
 {
     const LD_LOCAL_PLAYER_INFO& player = position.current();
-    const auto targetOf = homeIsOpen(player, position.model) ? getTempPos : getNoFightTempPos;
+    const bool mayEnterHome = position.demandsCapture ? player.isFighted : homeIsOpen(player, position.model);
+    const auto targetOf = mayEnterHome ? getTempPos : getNoFightTempPos;
 
     std::vector<LD_MOVE_DATA> moves;
     for (const int die : position.dice) {

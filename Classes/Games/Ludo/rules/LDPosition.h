@@ -25,6 +25,8 @@ struct LDPosition {
     LDPhase phase = LDPhase::Over;
     /// Where the walking piece will arrive.
     LDSquare destination{};
+    /// Closes each home column until its player has captured, whatever the model, as at a Master table.
+    bool demandsCapture = false;
 
     LD_LOCAL_PLAYER_INFO& current() { return players.at(currId); }
     const LD_LOCAL_PLAYER_INFO& current() const { return players.at(currId); }
