@@ -219,8 +219,11 @@ void DominoRoom::endGame()
     auto event = newEvent(proto::GAME_SHOW_RESULT);
     event.set_status(proto::GAME_RESULT);
     describeResult(*event.mutable_gresut(), ranking.front());
-    event.mutable_gresut()->set_wingoldnum(prize(0));
-    broadcast(event);
+    // A client shows these coins as its own player's gain.
+    for (int place = 0; place < seatCount(); ++place) {
+        event.mutable_gresut()->set_wingoldnum(prize(place));
+        send(ranking[place], event);
+    }
     settle(ranking);
 }
 

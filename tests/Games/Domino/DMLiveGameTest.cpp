@@ -119,6 +119,7 @@ TEST_P(DMWholeGameTest, IsPlayedByTapsFromTheHallToTheResult)
     EXPECT_EQ(textOf("item_0/totalNum"), std::to_string(game().player(winner).total));
     EXPECT_EQ(isShown("wintitle"), winner == ownSeat());
     EXPECT_EQ(account().coins - coins, winner == ownSeat() ? prizeFor(terms, 0) : 0);
+    EXPECT_EQ(textOf("goldTxt"), "+" + std::to_string(account().coins - coins));
     EXPECT_THAT(mirroredTexts(), testing::IsEmpty());
     reach<HallScene>();
 }
