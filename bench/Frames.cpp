@@ -1,0 +1,183 @@
+#include "Games/Domino/DMTableTest.h"
+#include "Games/Ludo/offline/OfflineLudoTest.h"
+#include "Hall/login/CountrySelectPanel.h"
+#include "Hall/login/LoginScene.h"
+#include "Hall/social/HallSocialPanel.h"
+#include "Hall/social/SocialFriendCell.h"
+#include "Measurements.h"
+#include "core/account/BuiltInAvatars.h"
+#include "harness/FrameMeter.h"
+
+#include <random>
+
+namespace {
+
+constexpr int FRAMES = 300;
+constexpr double TABLE_FLOORS = 2.5;
+constexpr double LIST_FLOORS = 3;
+
+Figures tableFigures(const FrameMeter& meter, const std::string& name)
+{
+    return {meter.wholeFrame(name, TABLE_FLOORS), meter.ownCode(name)};
+}
+
+class SpriteFrames : public GameTest {
+public:
+    Figures crowd(benchmark::State& state)
+    {
+        Scene& scene = run(make<Scene>());
+        scene.add<Sprite>("Hall/ui/main/bg_hall.png").setPosition(safeArea().centre());
+        for (int sprite = 0; sprite < 200; ++sprite)
+            wander(scene.add<Sprite>(SPRITE_FILE));
+        for (int label = 0; label < 30; ++label)
+            scene.add<Label>("Player " + std::to_string(label), 28.0F).setPosition(anywhere());
+
+        FrameMeter meter;
+        for (auto _ : state)
+            meter.sample([this] { step(); });
+        screenshot("bench_sprites");
+        return tableFigures(meter, "200 sprites, 30 labels");
+    }
+
+private:
+    static constexpr const char* SPRITE_FILE = "Common/ui/icon_coin.png";
+
+    Vec2 anywhere()
+    {
+        std::uniform_real_distribution<float> share(0.05F, 0.95F);
+        return {share(luck_) * safeArea().width, share(luck_) * safeArea().height};
+    }
+
+    void wander(Node& sprite)
+    {
+        const Vec2 home = anywhere();
+        sprite.setPosition(home);
+        sprite.runAction(act::repeatForever(act::sequence(act::moveTo(2, anywhere()), act::moveTo(2, home))));
+    }
+
+    std::mt19937 luck_;
+};
+
+class OfflineLudoFrames : public OfflineLudoTest {
+public:
+    Figures walk(benchmark::State& state)
+    {
+        FrameMeter meter;
+        for (auto _ : state) {
+            if (!sceneAs<LDGameSceneLocal>() || position().phase != LDPhase::Walk)
+                startWalk();
+            meter.sample([this] { step(); });
+        }
+        screenshot("bench_offline_ludo");
+        return tableFigures(meter, "Offline Ludo, a piece walking");
+    }
+
+private:
+    void startWalk()
+    {
+        play(positionOf(4, {{101, {0, 12}}, {201, {1, 12}}, {301, {2, 12}}, {401, {3, 12}}}));
+        startRoll(5);
+        require(advanceUntil([] { return position().phase == LDPhase::Walk; }), "no piece walks");
+    }
+};
+
+class DominoFrames : public DMTableTest {
+public:
+    Figures longLine(benchmark::State& state)
+    {
+        sitDown(DMGAME_MODEL::DREW_GAME, DMGAME_NUM::FOUR);
+        layLine();
+        turnOf(TOP_ID);
+
+        FrameMeter meter;
+        for (auto _ : state)
+            meter.sample([this] { step(); });
+        screenshot("bench_domino");
+        return tableFigures(meter, "Domino, 24 tiles laid");
+    }
+
+private:
+    /// Deals the whole set in the order in which it makes one line, and has all but a tile each played.
+    void layLine()
+    {
+        constexpr std::array seats{MY_ID, RIGHT_ID, TOP_ID, LEFT_ID};
+        constexpr std::string_view pips = "66554433221100246135036251406";
+        constexpr std::size_t laid = 24;
+        Tiles line;
+        std::map<int, Tiles> hands;
+        for (std::size_t at = 0; at + 1 < pips.size(); ++at) {
+            const auto [low, high] = std::minmax(pips[at], pips[at + 1]);
+            line.push_back(tile(high - '0', low - '0'));
+            hands[seats[at % seats.size()]].push_back(line.back());
+        }
+        deal(hands);
+        advance(1);
+        for (std::size_t at = 0; at < laid; ++at) {
+            play(seats[at % seats.size()], line[at]);
+            advance(1);
+        }
+        require(table().handOf(MY_ID)->tiles().size() == 1, "the tiles were not laid");
+    }
+};
+
+class ListFrames : public GameTest {
+public:
+    Figures countries(benchmark::State& state)
+    {
+        run(LoginScene::create());
+        show(CountrySelectPanel::createPanel(), 100);
+        advance(1);
+        return {scroll(state, *all<ListView>().at(0), "Country chooser scrolling")};
+    }
+
+    Figures friends(benchmark::State& state)
+    {
+        std::vector<FriendInfo> friends;
+        for (int id = 0; id < 5000; ++id) {
+            friends.push_back({id, avatars::addressOf(1 + id % avatars::BUILT_IN_COUNT),
+                               "Friend " + std::to_string(id), id % 2 == 0});
+        }
+        run(HallScene::create());
+        tap("tab_friends");
+        advance(1);
+        all<HallSocialPanel>().at(0)->loadGameFriendList(friends);
+
+        TableView& list = *all<TableView>().at(0);
+        const Figure frame = scroll(state, list, "5,000 friends scrolling");
+        const auto rows = all<SocialFriendCell>();
+        // A row may show in part at either end.
+        const double inView = std::ceil(list.size().height / rows.at(0)->size().height) + 1;
+        return {frame, {"5,000 friends: rows held", static_cast<double>(rows.size()), "rows", inView}};
+    }
+
+private:
+    /// One long, brisk drag, which brings new rows into view all the time.
+    Figure scroll(benchmark::State& state, const ScrollView& list, const std::string& name)
+    {
+        constexpr float pointsPerFrame = 23.3F;
+        Vec2 finger = list.worldBounds().centre();
+        stage().touchBegan(finger);
+
+        FrameMeter meter;
+        for (auto _ : state) {
+            meter.sample([&] {
+                finger.y += pointsPerFrame;
+                stage().touchMoved(finger);
+                step();
+            });
+        }
+        screenshot("bench_" + name);
+        return meter.wholeFrame(name, LIST_FLOORS);
+    }
+};
+
+} // namespace
+
+Measurements frameMeasurements()
+{
+    return {measurement("frame/sprites", FRAMES, &SpriteFrames::crowd),
+            measurement("frame/offline-ludo", FRAMES, &OfflineLudoFrames::walk),
+            measurement("frame/domino", FRAMES, &DominoFrames::longLine),
+            measurement("frame/countries", FRAMES, &ListFrames::countries),
+            measurement("frame/friends", FRAMES, &ListFrames::friends)};
+}

@@ -1,0 +1,21 @@
+#include "harness/Display.h"
+
+#include "core/AppDelegate.h"
+#include "support/StageTest.h"
+
+#include <GLES2/gl2.h>
+
+platform::WindowOptions Display::windowOptions()
+{
+    const engine::Size size = DESIGN_SCREEN.pixels;
+    return {.size = {static_cast<int>(size.width), static_cast<int>(size.height)},
+            .bits = AppDelegate().frameBufferBits()};
+}
+
+bool Display::show()
+{
+    const int drawnBefore = view_.framesDrawn();
+    view_.show();
+    glFinish();
+    return view_.framesDrawn() > drawnBefore;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "View.h"
+
+/// The game's own view of the stage, at the design size.
+class Display {
+public:
+    static platform::WindowOptions windowOptions();
+
+    /// Shows the stage as the game does, and waits for the last pixel. False if nothing had changed.
+    bool show();
+    /// Takes GL back from another window.
+    void makeCurrent() { view_.window().makeCurrent(); }
+
+private:
+    platform::View view_{windowOptions()};
+};

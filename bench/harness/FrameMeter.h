@@ -1,0 +1,28 @@
+#pragma once
+
+#include "harness/Display.h"
+#include "harness/Measurement.h"
+#include "harness/PictureFloor.h"
+#include "harness/Samples.h"
+
+/// Times frames of the stage in turns with the one-picture frame, so that a busy machine slows both alike.
+class FrameMeter {
+public:
+    ~FrameMeter() { display_.makeCurrent(); }
+
+    /// Times `update`, which runs the frame, and the drawing. A frame that changes nothing is left out.
+    void sample(const std::function<void()>& update);
+
+    /// The whole frame, which may take `floors` times the one-picture frame.
+    Figure wholeFrame(const std::string& name, double floors) const;
+    /// The update and the recording of what to draw: all that comes before GL.
+    Figure ownCode(const std::string& name) const;
+
+private:
+    PictureFloor floor_{Display::windowOptions()};
+    Display display_;
+    engine::DrawList list_;
+    Samples floors_;
+    Samples frames_;
+    Samples ownCode_;
+};
