@@ -18,7 +18,7 @@ class TreeBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, TreeB
 public:
     using Length = rapidjson::SizeType;
 
-    bool Null() { return add({}); }
+    bool Null() { return add(); }
     bool Bool(bool flag) { return add(flag); }
     bool Int(int number) { return add(number); }
     bool Uint(unsigned number) { return Int64(number); }
@@ -49,9 +49,10 @@ public:
     Value takeRoot() { return std::move(finished_.back()); }
 
 private:
-    bool add(Value value)
+    template <class... Content>
+    bool add(Content&&... content)
     {
-        finished_.push_back(std::move(value));
+        finished_.emplace_back(std::forward<Content>(content)...);
         return true;
     }
 
