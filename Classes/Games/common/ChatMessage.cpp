@@ -1,5 +1,6 @@
 #include "Games/common/ChatMessage.h"
 
+#include "core/services/LanguageInfo.h"
 #include "storage/PropertyList.h"
 
 namespace {
@@ -18,7 +19,13 @@ ChatMessage readChatMessage(const std::string& received)
         if (picture.asString() == received)
             return {.isEmoji = true, .text = "Games/emojy/" + received};
     }
-    return {.text = received};
+    return {.text = translatedPhrase(received)};
+}
+
+std::string translatedPhrase(const std::string& phrase)
+{
+    const std::string translation = LanguageInfo::getInstance()->getStringByKey("chat: " + phrase);
+    return translation.empty() ? phrase : translation;
 }
 
 std::string emojiMessage(int number)

@@ -12,5 +12,9 @@ struct ChatMessage {
 /// Only a name in the emoji table is a picture, so no message can name any other file.
 ChatMessage readChatMessage(const std::string& received);
 
+/// The stock phrases travel in English, and each player reads them in their own language.
+/// Any other text stays as it is.
+std::string translatedPhrase(const std::string& phrase);
+
 /// The message that stands for the emoji with this number; empty if there is none.
 std::string emojiMessage(int number);

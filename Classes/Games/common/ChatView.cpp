@@ -5,6 +5,9 @@
 #include "core/services/AgoraVoiceController.h"
 #include "core/widgets/NetSprite.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 constexpr int PHRASE_COUNT = 18;
@@ -21,13 +24,6 @@ void replaceByEmoji(Text& message, const std::string& picture)
 
 } // namespace
 
-void ChatView::Drawer::setOpen(bool open) const
-{
-    view->setVisible(open);
-    closer->setVisible(open);
-    opener->setVisible(!open);
-}
-
 bool ChatView::initWithLayouts(const std::string& layout, std::string lineLayout, Vec2 pos)
 {
     Node* root = addChild(loadLayout(layout));
@@ -36,39 +32,38 @@ bool ChatView::initWithLayouts(const std::string& layout, std::string lineLayout
 
     root->setPosition(pos);
     lineLayout_ = std::move(lineLayout);
-    initMicrophone(*root);
-    initDrawer(express_, root->child("express_view"), root->child<Button>("btn_express"),
-               root->child<Button>("btn_express_close"));
-    initDrawer(history_, root->child("chat_view"), root->child<Button>("btn_chat"),
-               root->child<Button>("btn_chat_close"));
-    chatList_ = &history_.view->child<ListView>("chat_list");
+    expressView_ = &root->child("express_view");
+    historyView_ = &root->child("chat_view");
+    chatList_ = &historyView_->child<ListView>("chat_list");
+    initButtons(*root);
     initExpressions();
     return true;
 }
 
-void ChatView::initMicrophone(Node& root)
+void ChatView::initButtons(Node& root)
 {
-    speakButton_ = &root.child<Button>("btn_speak");
-    speakButton_->onClick([this] { setMicrophone(false); });
-    muteButton_ = &root.child<Button>("btn_no_speak");
-    muteButton_->onClick([this] { setMicrophone(true); });
-}
-
-void ChatView::initDrawer(Drawer& drawer, Node& view, Button& opener, Button& closer)
-{
-    drawer = {&view, &opener, &closer};
-    opener.onClick([this, &drawer] { open(drawer); });
-    closer.onClick([this] { closeDrawers(); });
+    const auto wire = [&](const char* name, void (ChatView::*handler)()) {
+        Button& button = root.child<Button>(name);
+        button.onClick(std::bind_front(handler, this));
+        return &button;
+    };
+    speakButton_ = wire("btn_speak", &ChatView::onClickSpeak);
+    muteButton_ = wire("btn_no_speak", &ChatView::onClickSpeakClose);
+    expressButton_ = wire("btn_express", &ChatView::onClickExpress);
+    expressCloseButton_ = wire("btn_express_close", &ChatView::onClickExpressClose);
+    chatButton_ = wire("btn_chat", &ChatView::onClickChat);
+    chatCloseButton_ = wire("btn_chat_close", &ChatView::onClickChatClose);
 }
 
 void ChatView::initExpressions()
 {
     for (int i = 0; i < PHRASE_COUNT; ++i) {
-        Button& phrase = express_.view->child<Button>("btn_express_" + std::to_string(i));
-        phrase.onClick([this, &phrase] { onClickExpressText(phrase); });
+        Button& button = expressView_->child<Button>("btn_express_" + std::to_string(i));
+        button.onClick([this, phrase = button.title()] { onClickExpressText(phrase); });
+        button.setTitle(translatedPhrase(button.title()));
     }
     for (int i = 0; i < EMOJI_COUNT; ++i) {
-        Button& emoji = express_.view->child<Button>("btn_emojy_" + std::to_string(i));
+        Button& emoji = expressView_->child<Button>("btn_emojy_" + std::to_string(i));
         emoji.onClick([this, &emoji] { onClickExpressEmojy(emoji); });
     }
 }
@@ -85,39 +80,64 @@ void ChatView::setMicrophone(bool on)
     AgoraVoiceController::getInstance()->setLocalVoiceStatus(on);
 }
 
-void ChatView::open(const Drawer& drawer)
+void ChatView::showExpressView(bool shown)
 {
-    closeDrawers();
-    drawer.setOpen(true);
+    expressView_->setVisible(shown);
+    expressCloseButton_->setVisible(shown);
+    expressButton_->setVisible(!shown);
+}
+
+void ChatView::showHistoryView(bool shown)
+{
+    historyView_->setVisible(shown);
+    chatCloseButton_->setVisible(shown);
+    chatButton_->setVisible(!shown);
+}
+
+void ChatView::onClickExpress()
+{
+    showHistoryView(false);
+    showExpressView(true);
     catchesTouch_ = true;
 }
 
-void ChatView::closeDrawers()
+void ChatView::onClickExpressClose()
 {
-    express_.setOpen(false);
-    history_.setOpen(false);
+    showExpressView(false);
+    catchesTouch_ = false;
+}
+
+void ChatView::onClickChat()
+{
+    showExpressView(false);
+    showHistoryView(true);
+    catchesTouch_ = true;
+}
+
+void ChatView::onClickChatClose()
+{
+    showHistoryView(false);
     catchesTouch_ = false;
 }
 
 bool ChatView::onTouchOutside()
 {
-    if (!catchesTouch_)
-        return false;
-    closeDrawers();
-    return true;
+    showExpressView(false);
+    showHistoryView(false);
+    return std::exchange(catchesTouch_, false);
 }
 
-void ChatView::onClickExpressText(const Button& button)
+void ChatView::onClickExpressText(const std::string& phrase)
 {
-    sendChatMsg(button.title());
-    express_.setOpen(false);
+    sendChatMsg(phrase);
+    showExpressView(false);
 }
 
 void ChatView::onClickExpressEmojy(const Button& button)
 {
     if (const std::string message = emojiMessage(button.tag()); !message.empty())
         sendChatMsg(message);
-    express_.setOpen(false);
+    showExpressView(false);
 }
 
 void ChatView::addChatToList(const std::string& faceUrl, const std::string& nickname, bool isEmoji,

@@ -19,31 +19,33 @@ protected:
     void onExit() override { removeTouchListener(); }
 
 private:
-    /// A view with the two buttons, in one place, that open and close it.
-    struct Drawer {
-        Node* view = nullptr;
-        Button* opener = nullptr;
-        Button* closer = nullptr;
-
-        void setOpen(bool open) const;
-    };
-
-    void initMicrophone(Node& root);
-    void initDrawer(Drawer& drawer, Node& view, Button& opener, Button& closer);
+    void initButtons(Node& root);
     void initExpressions();
 
-    void setMicrophone(bool on);
-    void open(const Drawer& drawer);
-    void closeDrawers();
-    bool onTouchOutside();
-    void onClickExpressText(const Button& button);
+    void onClickSpeak() { setMicrophone(false); }
+    void onClickSpeakClose() { setMicrophone(true); }
+    void onClickExpress();
+    void onClickExpressClose();
+    void onClickChat();
+    void onClickChatClose();
+    void onClickExpressText(const std::string& phrase);
     void onClickExpressEmojy(const Button& button);
+    bool onTouchOutside();
 
-    Drawer express_;
-    Drawer history_;
+    void setMicrophone(bool on);
+    // Each also swaps the two buttons, in one place, that open and close its view.
+    void showExpressView(bool shown);
+    void showHistoryView(bool shown);
+
+    Node* expressView_ = nullptr;
+    Node* historyView_ = nullptr;
     ListView* chatList_ = nullptr;
     Button* speakButton_ = nullptr;
     Button* muteButton_ = nullptr;
+    Button* expressButton_ = nullptr;
+    Button* expressCloseButton_ = nullptr;
+    Button* chatButton_ = nullptr;
+    Button* chatCloseButton_ = nullptr;
     std::string lineLayout_;
     /// Whether the next touch that no control takes ends here. Sending a message leaves it set.
     bool catchesTouch_ = false;

@@ -4,24 +4,62 @@
 #include "core/NotificationNames.h"
 #include "core/services/PlatformManager.h"
 
+#include <functional>
+
 namespace {
 
 constexpr int PLATE_GOOGLE_PLAY = 2;
+/// Until the store covers the game, the player can still tap another pack.
+constexpr std::chrono::seconds STORE_OPENING_TIME{2};
 
 } // namespace
 
+PendingPurchase::PendingPurchase()
+    : receipts_(notifications::PAY_RESULT, std::bind_front(&PendingPurchase::payResult, this))
+{
+}
+
 void PendingPurchase::start(const std::string& orderNumber, const std::string& productId)
 {
-    awaitedReceipt_.emplace(notifications::PAY_RESULT,
-                            [this, orderNumber](engine::Value& result) { payResult(orderNumber, result); });
+    if (isStoreOpening())
+        return;
+    openOrders_.push_back(orderNumber);
+    askedAt_ = engine::wallClockNow();
     PlatformManager::getInstance()->quontaPay(productId);
 }
 
-void PendingPurchase::payResult(const std::string& orderNumber, engine::Value& result)
+bool PendingPurchase::isStoreOpening() const
 {
-    callApi(calls::VALIDATE_PURCHASE, {{"plateType", PLATE_GOOGLE_PLAY},
-                                       {"orderNo", orderNumber},
-                                       {"purchaseToken", result["payReceipt"].asString()}});
+    return askedAt_ && std::chrono::abs(engine::wallClockNow() - *askedAt_) < STORE_OPENING_TIME;
+}
+
+void PendingPurchase::payResult(engine::Value& result)
+{
+    const std::string receipt = result["payReceipt"].asString();
     result.clear();
-    awaitedReceipt_.reset();
+    if (!seenReceipts_.insert(receipt).second)
+        return;
+    askedAt_.reset();
+    validate({receipt, openOrders_});
+}
+
+void PendingPurchase::validate(const Payment& payment)
+{
+    if (payment.orders.empty())
+        return;
+    const ApiFields fields{{"plateType", PLATE_GOOGLE_PLAY},
+                           {"orderNo", payment.orders.back()},
+                           {"purchaseToken", payment.receipt}};
+    callApi(calls::VALIDATE_PURCHASE, fields,
+            [payment](const ApiAnswer& answer) { getInstance()->payServerCallBack(payment, answer); });
+}
+
+void PendingPurchase::payServerCallBack(Payment payment, const ApiAnswer& answer)
+{
+    if (answer.isSuccess()) {
+        std::erase(openOrders_, payment.orders.back());
+    } else if (answer.isObject()) {
+        payment.orders.pop_back();
+        validate(payment);
+    }
 }

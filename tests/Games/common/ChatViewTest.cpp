@@ -75,6 +75,22 @@ TEST_F(ChatViewTest, APhraseIsSentWithoutAnEchoAndCostsTheNextTouch)
     EXPECT_EQ(boardTaps, 1);
 }
 
+TEST_F(ChatViewTest, InArabicEveryPhraseReadsInArabicAndTravelsInEnglish)
+{
+    useArabic();
+    chat->removeFromParent();
+    show(LDChatView::createViewWithPos({0, 0}));
+    for (int i = 0; i < 18; ++i) {
+        tap("btn_express");
+        const Button& button = node<Button>("btn_express_" + std::to_string(i));
+        tap(button);
+        EXPECT_THAT(button.title(), testing::MatchesRegex("[^A-Za-z]+"));
+        EXPECT_EQ(readChatMessage(sent().at(i)).text, button.title());
+    }
+    EXPECT_EQ(sent().at(2), "Have fun!");
+    EXPECT_EQ(readChatMessage("Save").text, "Save");
+}
+
 TEST_F(ChatViewTest, EachEmojiArrivesAsThePictureOnItsButton)
 {
     for (int i = 0; i < 10; ++i) {

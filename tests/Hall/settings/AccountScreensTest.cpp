@@ -57,20 +57,23 @@ TEST_F(AccountScreensTest, EverySheetFitsEveryScreen)
 TEST_F(AccountScreensTest, InArabicNoTextIsBlankMirroredOrLeftInEnglish)
 {
     useArabic();
-    tour([this](const std::string& panel) {
-        SCOPED_TRACE(panel);
-        EXPECT_THAT(mirroredTexts(), IsEmpty());
-        for (const Label* label : all<Label>())
-            EXPECT_NE(label->text(), "") << label->name();
-        for (const EditBox* box : all<EditBox>())
-            EXPECT_NE(box->placeholder(), "");
-        for (const std::string& text : shownTexts()) {
-            if (text != "English" && text != myProfile().nikeName) {
-                EXPECT_THAT(text, Not(ContainsRegex("[A-Za-z]{2}")));
+    for (const ScreenShape& shape : ALL_SCREENS) {
+        setScreen(shape);
+        tour([&](const std::string& panel) {
+            SCOPED_TRACE(panel);
+            EXPECT_THAT(mirroredTexts(), IsEmpty());
+            for (const Label* label : all<Label>())
+                EXPECT_NE(label->text(), "") << label->name();
+            for (const EditBox* box : all<EditBox>())
+                EXPECT_NE(box->placeholder(), "");
+            for (const std::string& text : shownTexts()) {
+                if (text != "English" && text != myProfile().nikeName) {
+                    EXPECT_THAT(text, Not(ContainsRegex("[A-Za-z]{2}")));
+                }
             }
-        }
-        screenshot(panel + "_ar");
-    });
+            screenshot(panel + "_ar_" + shape.name);
+        });
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Hall/lobby/HallScene.h"
 #include "Hall/utils/protobuf/GameHall.pb.h"
+#include "core/NotificationNames.h"
 #include "support/FakeActivity.h"
 #include "support/GameTest.h"
 
@@ -89,9 +90,8 @@ TEST_F(ShopTest, APurchaseIsValidatedOnceEvenAfterTheShopCloses)
     tap("closeBtn");
     EXPECT_THAT(all<ShopView>(), IsEmpty());
 
-    activity.purchases.push_back("pack9");
     activity.completePurchase();
-    activity.completePurchase();
+    postNotification(notifications::PAY_RESULT, Value::dictionary({{"payReceipt", "test-purchase-pack9-1"}}));
     EXPECT_EQ(api.count(VALIDATION), 1);
     EXPECT_EQ(api.last(VALIDATION).field("orderNo"), "A17");
     EXPECT_EQ(api.last(VALIDATION).field("purchaseToken"), "test-purchase-pack9-1");
@@ -110,12 +110,53 @@ TEST_F(ShopTest, TwoQuickTapsBuyTheSecondPackUnderItsOwnOrder)
     EXPECT_EQ(api.last(VALIDATION).field("orderNo"), "second");
 }
 
+TEST_F(ShopTest, ATapWhileTheStoreIsOpeningBuysNothingMore)
+{
+    openShop();
+    buy(0);
+    api.answer(ORDER, accepted("first"));
+    buy(1);
+    api.answer(ORDER, accepted("second"));
+
+    ASSERT_THAT(activity.purchases, ElementsAre("pack1"));
+    activity.completePurchase();
+    EXPECT_EQ(api.last(VALIDATION).field("orderNo"), "first");
+
+    buy(2);
+    api.answer(ORDER, accepted("third"));
+    EXPECT_THAT(activity.purchases, ElementsAre("pack3"));
+}
+
+TEST_F(ShopTest, AReceiptThatComesAfterTheNextPurchaseBeganStillFindsItsOrder)
+{
+    const auto offered = [this] {
+        return api.last(VALIDATION).field("orderNo") + ' ' + api.last(VALIDATION).field("purchaseToken");
+    };
+    openShop();
+    buy(0);
+    api.answer(ORDER, accepted("slow"));
+    advance(3);
+    buy(1);
+    api.answer(ORDER, accepted("next"));
+
+    activity.completePurchase();
+    api.answer(VALIDATION, R"({"resultCode":500})");
+    EXPECT_EQ(offered(), "slow test-purchase-pack1-1");
+    api.answer(VALIDATION, R"({"resultCode":200})");
+
+    activity.completePurchase();
+    EXPECT_EQ(offered(), "next test-purchase-pack2-2");
+    api.answer(VALIDATION, R"({"resultCode":500})");
+    EXPECT_EQ(api.count(VALIDATION), 3) << "a settled order is not offered again";
+}
+
 TEST_F(ShopTest, ACancelledPurchaseDoesNotTakeTheNextReceipt)
 {
     openShop();
     buy(0);
     api.answer(ORDER, accepted("cancelled"));
     activity.purchases.clear();
+    advance(3);
 
     buy(1);
     api.answer(ORDER, accepted("paid"));

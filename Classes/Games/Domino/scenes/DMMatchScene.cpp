@@ -83,19 +83,20 @@ void DMMatchScene::onLoginResponse(const char* data, int len)
     if (!answer || answer->result() != proto::SUCCESS)
         return;
     const proto::PlayerInfo& account = answer->palyerinfo();
-    playerInfoVec_ = {std::make_shared<DMPlayerInfo>(domino::toMyInfo(account),
-                                                     domino::toPlayerInfo(account.playershowinfo()))};
+    myPlayerInfo_ = std::make_shared<DMPlayerInfo>(domino::toMyInfo(account),
+                                                   domino::toPlayerInfo(account.playershowinfo()));
+    playerInfoVec_ = {myPlayerInfo_};
 }
 
 void DMMatchScene::onQuickStartResponse(const char* data, int len)
 {
     const auto room = parseMessage<proto::QuickEnterRoomResponse>(data, len);
-    if (!room || room->result() != proto::SUCCESS || playerInfoVec_.empty())
+    if (!room || room->result() != proto::SUCCESS || !myPlayerInfo_)
         return;
     PlayerLoginInfo::getInstance()->setRoomId(room->roomid());
 
     const auto& listed = room->player().player();
-    const auto isOwn = [ownId = playerInfoVec_.front()->getId()](const proto::PlayerShowInfo& entry) {
+    const auto isOwn = [ownId = myPlayerInfo_->getId()](const proto::PlayerShowInfo& entry) {
         return entry.fplayerinfo().idx() == ownId;
     };
     const auto own = std::find_if(listed.begin(), listed.end(), isOwn);

@@ -31,6 +31,8 @@ private:
 
     DMGAME_NUM num_ = DMGAME_NUM::TWO;
     DMGAME_MODEL model_ = DMGAME_MODEL::DREW_GAME;
-    /// Empty until the login; then the own record comes first.
+    /// The own record comes first.
     DMPlayerList playerInfoVec_;
+    /// Null until the login.
+    std::shared_ptr<DMPlayerInfo> myPlayerInfo_;
 };
