@@ -148,9 +148,13 @@ void LDGameSceneOnline::onGameResultResponse(const char* data, int len)
     if (!result)
         return;
     std::vector<LD_PLAYER_INFO> players;
-    std::ranges::transform(result->player(), std::back_inserter(players),
-                           [](const proto::PlayerShowInfo& player) { return toPlayerInfo(player); });
+    std::ranges::transform(result->player(), std::back_inserter(players), setPlayerInfo);
     gameLayer_->gameResult(bet_, result->winmoney1(), result->winmoney2(), std::move(players));
+}
+
+LD_PLAYER_INFO LDGameSceneOnline::setPlayerInfo(const proto::PlayerShowInfo& player)
+{
+    return toPlayerInfo(player);
 }
 
 void LDGameSceneOnline::onPlayerStatusResponse(const char* data, int len)

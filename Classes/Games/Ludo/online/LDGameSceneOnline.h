@@ -5,6 +5,10 @@
 
 class LDGameLayer;
 
+namespace ChessGame {
+class PlayerShowInfo;
+}
+
 /// A running online game. The server decides everything: the scene turns each of its messages into one
 /// call on the table, and closes the connection when it leaves the screen.
 class LDGameSceneOnline : public Scene {
@@ -31,6 +35,8 @@ private:
     void onPlayerCompleteResponse(const char* /*data*/, int /*len*/) {}
     void onGetChatResponse(const char* data, int len);
     void onGetAgoraTokenResponse(const char* data, int len);
+    /// A row of the result: it has no colour and no pieces.
+    static LD_PLAYER_INFO setPlayerInfo(const ChessGame::PlayerShowInfo& player);
 
     LDGameLayer* gameLayer_ = nullptr;
     int bet_ = 0;
