@@ -2,6 +2,7 @@
 
 #include "core/account/BuiltInAvatars.h"
 #include "core/account/PlayerLoginInfo.h"
+#include "core/services/LanguageInfo.h"
 #include "core/utils/TimeUtils.h"
 #include "core/widgets/NetSprite.h"
 
@@ -24,6 +25,7 @@ Size fillBubble(Node& layout, const std::string& message)
     if (text.size().width > WIDEST_LINE) {
         TextStyle wrapped = text.style();
         wrapped.wrapWidth = WIDEST_LINE;
+        wrapped.align = LanguageInfo::getInstance()->isArabic() ? TextAlign::Right : TextAlign::Left;
         text.setStyle(wrapped);
     }
 
