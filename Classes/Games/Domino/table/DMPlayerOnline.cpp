@@ -79,10 +79,7 @@ bool DMPlayerOnline::addAvatar(Node& headNode)
 {
     NetSprite::addClipped(headNode, AVATAR_DISC, "Common/head/1.png", playerInfo_->getFaceUrl());
     timer_ = headNode.addChild(CircleProgressTimer::createWithSpAndTime(AVATAR_DISC, TURN_SECONDS));
-    if (!timer_)
-        return false;
-    timer_->setColor(themeColor("night")); // The disc's own green would be lost on the felt.
-    return true;
+    return timer_ != nullptr;
 }
 
 void DMPlayerOnline::clickCallBack()

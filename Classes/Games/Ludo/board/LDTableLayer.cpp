@@ -9,6 +9,8 @@
 
 namespace {
 
+/// Above the no-entry marks, which would otherwise show through a chat bubble.
+constexpr int SEAT_Z = 1;
 constexpr int POPUP_Z = 10;
 
 } // namespace
@@ -25,7 +27,7 @@ void LDTableLayer::initTable(LDGAME_MODEL model, LDTopView* topView, int nearCol
 
 void LDTableLayer::addSeat(int idx, LDSeat* seat, bool hasCaptured)
 {
-    if (!addChild(seat))
+    if (!addChild(seat, SEAT_Z))
         return;
     seatMap_[idx] = seat;
     if (model_ != LDGAME_MODEL::CLASSIC)

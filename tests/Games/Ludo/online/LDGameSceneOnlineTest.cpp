@@ -3,8 +3,10 @@
 #include "Games/Ludo/board/LDChess.h"
 #include "Games/Ludo/utils/LDWSController.h"
 #include "Games/common/ChatMessage.h"
+#include "core/NotificationNames.h"
 #include "core/panels/GameResultPanel.h"
 #include "core/panels/GameUserInfoPanel.h"
+#include "core/services/AgoraVoiceController.h"
 #include "core/widgets/ChatMsgBubble.h"
 #include "ludo/LudoMessages.h"
 #include "support/GameTest.h"
@@ -91,9 +93,16 @@ TEST_F(LDGameSceneOnlineTest, EveryColourStandsInItsOwnYardWhicheverIsTheOwn)
 
 TEST_F(LDGameSceneOnlineTest, ChatReadsTheRightWayRoundAndStaysOnScreenAtEverySeat)
 {
-    sitDown();
-    for (const std::string& text :
-         {emojiMessage(1), std::string("Well played, that was a really clever move!")}) {
+    sitDown(0, LDGAME_MODEL::QUICK);
+    std::vector<std::string> messages{emojiMessage(1)};
+    tap("btn_express");
+    for (int phrase = 0; phrase < 18; ++phrase)
+        messages.push_back(node<Button>("btn_express_" + std::to_string(phrase)).title());
+    tap("btn_express_close");
+    messages.emplace_back("Well played, that was a really clever move!");
+
+    for (const std::string& text : messages) {
+        SCOPED_TRACE(text);
         for (int seat = 0; seat <= LDSquare::AREAS; ++seat)
             say(MY_ID + seat, text);
 
@@ -107,6 +116,28 @@ TEST_F(LDGameSceneOnlineTest, ChatReadsTheRightWayRoundAndStaysOnScreenAtEverySe
     }
     screenshot("ludo_online_chat");
     EXPECT_THAT(mirroredTexts(), IsEmpty());
+}
+
+TEST_F(LDGameSceneOnlineTest, TheTableIsInTheVoiceChannelFromItsTokenUntilItIsLeft)
+{
+    sitDown();
+    EXPECT_EQ(game.count<proto::GetAgoraTokenRequest>(), 1);
+    proto::GetAgoraTokenResponse token;
+    token.set_token("pass");
+    token.set_cname("room-77");
+    game.push(token);
+
+    VoiceEngine& voice = AgoraVoiceController::getInstance()->voiceEngine();
+    ASSERT_TRUE(voice.channel());
+    EXPECT_EQ(voice.channel()->name, "room-77");
+    int reports = 0;
+    const Subscription meter(notifications::VOICE_INFO, [&reports](Value&) { ++reports; });
+    voice.reportVolumes({{MY_ID + 2, 200}});
+    step();
+    EXPECT_EQ(reports, 1);
+
+    run(make<Scene>());
+    EXPECT_FALSE(voice.channel());
 }
 
 TEST_F(LDGameSceneOnlineTest, ThePopupSendsAChoiceButNeverAStaleOne)
