@@ -120,20 +120,21 @@ MixerPlayer::Order MixerPlayer::awaitOrder(std::stop_token stop)
 
 void MixerPlayer::work(std::stop_token stop)
 {
-    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, samplesPerBuffer) != 0) {
-        while (awaitOrder(stop)) {
-            // There is nothing to play on.
+    if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, samplesPerBuffer) == 0) {
+        Mix_AllocateChannels(effectsAtOnce);
+        {
+            Device device;
+            while (const Order order = awaitOrder(stop))
+                order(device);
         }
-        return;
+        Mix_CloseAudio();
+        Mix_Quit();
     }
-    Mix_AllocateChannels(effectsAtOnce);
-    {
-        Device device;
-        while (const Order order = awaitOrder(stop))
-            order(device);
+    while (awaitOrder(stop)) {
+        // There is nothing to play on.
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    // SDL frees its error buffer by itself only on threads that it has started.
+    SDL_TLSCleanup();
 }
 
 } // namespace engine

@@ -10,12 +10,6 @@
 using namespace engine;
 using testing::StartsWith;
 
-/// The JVM keeps much of its memory where the leak checker cannot see it.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:libzip.so\n";
-}
-
 namespace {
 
 /// A process can start only one JVM, and never ends it.

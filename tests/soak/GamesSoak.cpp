@@ -1,0 +1,50 @@
+#include "core/Engine.h"
+#include "soak/tools/WholeGameTest.h"
+
+namespace {
+
+class GamesSoak : public WholeGameTest {
+protected:
+    /// A socket that the game has closed takes a moment of real time to go.
+    void awaitClosedSockets()
+    {
+        for (int tries = 0; liveSocketCount() > 1 && tries < 5000; ++tries)
+            servers().poll(std::chrono::milliseconds(1));
+    }
+
+    Figures census()
+    {
+        awaitClosedSockets();
+        return {{"nodes", Node::liveCount()},
+                {"textures", Texture::liveCount()},
+                {"sockets", liveSocketCount()},
+                {"observers", liveObserverCount()}};
+    }
+};
+
+} // namespace
+
+TEST_F(GamesSoak, GamesInARowLeaveNothingBehind)
+{
+    launch();
+    settleInHall();
+
+    Figures afterFirst;
+    Figures afterLast;
+    for (long i = 0; i < share().amount.value_or(3); ++i) {
+        const GameKind& game = ALL_GAMES[i % ALL_GAMES.size()];
+        servers().accounts().edit(player().getIdx()).coins = standin::Accounts::STARTING_COINS;
+        play(game);
+        count("games");
+        count(std::string("games of ") + game.name);
+
+        afterLast = census();
+        if (i == 0)
+            afterFirst = afterLast;
+        ASSERT_EQ(afterLast, afterFirst) << "after game " << i + 1 << ", " << game.name;
+    }
+    for (const auto& [things, number] : afterFirst) {
+        count(things + " in the hall after the first game", number);
+        count(things + " in the hall after the last game", afterLast[things]);
+    }
+}
