@@ -15,13 +15,15 @@ void WSController::connect(const std::string& url, std::function<void()> onOpen)
     closeConnect();
     msgQueue_.clear();
     socket_ = engine::webSocketClient().open(
-        url,
-        {.onOpen = std::move(onOpen), .onMessage = [this](std::string_view frame) { onMessage(frame); }});
+        url, {.onOpen = std::move(onOpen),
+              .onMessage = [this](std::string_view frame) { onMessage(frame); },
+              .onClose = [this] { hasDropped_ = true; }});
 }
 
 void WSController::closeConnect()
 {
     socket_.reset();
+    hasDropped_ = false;
 }
 
 void WSController::sendMsg(std::string_view payload, int cmd)
@@ -59,8 +61,12 @@ void WSController::onMessage(std::string_view frame)
                                                                           << 8;
     if (frame.size() < HEADER_SIZE + length)
         return;
-    msgQueue_.push_back(
-        {static_cast<signed char>(frame[COMMAND_BYTE]), std::string(frame.substr(HEADER_SIZE, length))});
+    receive(static_cast<signed char>(frame[COMMAND_BYTE]), std::string(frame.substr(HEADER_SIZE, length)));
+}
+
+void WSController::receive(int cmd, std::string payload)
+{
+    msgQueue_.push_back({cmd, std::move(payload)});
     deliverQueue();
 }
 

@@ -52,6 +52,17 @@ protected:
         connect(url, [this, login = std::move(login)] { send(login); });
     }
 
+    /// Sends `request`. If the connection has dropped, the receiver gets `answer` in the server's place:
+    /// for the one request without whose answer the player would be stuck.
+    template <class Request, class Answer>
+    void sendOrAnswer(Request request, const Answer& answer)
+    {
+        if (hasDropped_)
+            receive(answer.command(), answer.SerializePartialAsString());
+        else
+            send(std::move(request));
+    }
+
 private:
     struct RECV_MSG_TEMP {
         int cmd;
@@ -60,10 +71,12 @@ private:
 
     void install(Receiver receiver, std::optional<std::weak_ptr<void>> lifetime);
     void onMessage(std::string_view frame);
+    void receive(int cmd, std::string payload);
     bool hasReceiver() const;
     void deliverQueue();
 
     std::unique_ptr<engine::WebSocket> socket_;
+    bool hasDropped_ = false;
     std::shared_ptr<const Receiver> onRecvCallback_;
     std::optional<std::weak_ptr<void>> receiverLifetime_;
     std::deque<RECV_MSG_TEMP> msgQueue_;

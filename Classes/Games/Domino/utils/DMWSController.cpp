@@ -23,7 +23,8 @@ void DMWSController::DmGameOperate(int dominoId, int sideDominoId, int deskSort)
 
 void DMWSController::quitRoom()
 {
-    send(roomRequest<ClientDomino::QuitRoomRequest>());
+    sendOrAnswer(roomRequest<ClientDomino::QuitRoomRequest>(),
+                 playerRequest<ClientDomino::QuitRoomResponse>());
 }
 
 void DMWSController::getAgoraToken()

@@ -15,6 +15,7 @@ public:
     void ticketLogin(const std::string& url, int idx, const std::string& token, std::int64_t roomid);
     /// Asks to lay a tile against the tile at one end of the desk; see rules/DMCardInfo.h.
     void DmGameOperate(int dominoId, int sideDominoId, int deskSort);
+    /// On a connection that has dropped, the player has left already and is told so at once.
     void quitRoom();
     void getAgoraToken();
     void sendChatMsg(const std::string& msg);

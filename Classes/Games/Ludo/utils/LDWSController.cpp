@@ -48,7 +48,7 @@ void LDWSController::gameOperate(ChessGame::GameOperate operate, int chooseNum, 
 
 void LDWSController::quitRoom()
 {
-    send(roomRequest<ChessGame::QuitRoomRequest>());
+    sendOrAnswer(roomRequest<ChessGame::QuitRoomRequest>(), playerRequest<ChessGame::QuitRoomResponse>());
 }
 
 void LDWSController::getAgoraToken()

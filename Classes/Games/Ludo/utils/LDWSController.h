@@ -26,6 +26,7 @@ public:
     /// The four numbers are sent only with the choice of a piece.
     void gameOperate(ChessGame::GameOperate operate, int chooseNum, int chessId, int area, int gridPosition);
 
+    /// On a connection that has dropped, the player has left already and is told so at once.
     void quitRoom();
     void getAgoraToken();
     void sendChatMsg(const std::string& text);

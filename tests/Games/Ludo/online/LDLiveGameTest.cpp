@@ -234,7 +234,7 @@ TEST_F(LDLiveGameTest, ChatComesBackAndExitLeadsToTheHall)
     EXPECT_EQ(servers().ludo().roomOf(player().getIdx()), nullptr);
 }
 
-TEST_F(LDLiveGameTest, TheTableOutlivesAServerThatDrops)
+TEST_F(LDLiveGameTest, TheTableOutlivesAServerThatDropsAndCanStillBeLeft)
 {
     ASSERT_NO_FATAL_FAILURE(sitDown(2));
     awaitOwnThrow();
@@ -244,7 +244,8 @@ TEST_F(LDLiveGameTest, TheTableOutlivesAServerThatDrops)
     advance(5);
     tap("btn_setting");
     advance(0.3F);
-    EXPECT_TRUE(isShown("btn_exit"));
+    tap("btn_exit");
+    EXPECT_TRUE(advanceUntil([this] { return sceneAs<HallScene>(); }));
 }
 
 } // namespace
