@@ -10,6 +10,11 @@ constexpr int MOST_MUTANTS_OF_AN_ANSWER = 100;
 /// Some answers open a panel, and no player gets a pile of those.
 constexpr int MOST_NEW_NODES = 200;
 
+long amount()
+{
+    return share().amount.value_or(500);
+}
+
 /// Whatever the random user asks of the API is answered wrongly many times before it is answered rightly.
 class AnswersSoak : public RandomUserTest {
     void deliver(const std::string& url, const HttpResponse& answer,
@@ -18,12 +23,16 @@ class AnswersSoak : public RandomUserTest {
         const std::optional<Value> document = parseJson(answer.body);
         const std::string address = url.substr(0, url.find('?'));
         const int nodesBefore = Node::liveCount();
-        const int mutants = chance.oneIn(2) ? MOST_MUTANTS_OF_AN_ANSWER : chance.below(3);
+        const std::string figure =
+            "of them to " + (document ? address.substr(address.rfind('/') + 1) : "downloads");
+        // The calls of the login are made at every start, and would crowd out the others.
+        const bool hasHadItsDue = count(figure, 0) > amount() / 6;
+        const int mutants = !hasHadItsDue && !chance.oneIn(4) ? MOST_MUTANTS_OF_AN_ANSWER : chance.below(3);
         for (int i = 0; i < mutants && Node::liveCount() < nodesBefore + MOST_NEW_NODES; ++i) {
             delivery({chance.oneIn(20) ? chance.pick({0, 204, 404, 500}) : answer.status,
                       document ? mutatedJson(*document, chance) : mutatedBytes(answer.body, chance)});
             count(ANSWERS);
-            count("of them to " + (document ? address.substr(address.rfind('/') + 1) : "downloads"));
+            count(figure);
         }
         if (!chance.oneIn(8))
             delivery(answer);
@@ -34,5 +43,5 @@ class AnswersSoak : public RandomUserTest {
 
 TEST_F(AnswersSoak, NoAnswerOfTheApiBreaksTheGame)
 {
-    roam([] { return count(ANSWERS, 0) >= share().amount.value_or(500); });
+    roam([] { return count(ANSWERS, 0) >= amount(); });
 }

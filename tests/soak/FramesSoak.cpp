@@ -128,8 +128,6 @@ private:
         });
     }
 
-    static bool isAtTable() { return kindOf(*stage().scene()).find("GameScene") != std::string::npos; }
-
     void begin(const Recording& recording)
     {
         run(make<Scene>());
@@ -241,7 +239,7 @@ private:
 
 TEST_F(FramesSoak, NoFrameOfAServerBreaksAScene)
 {
-    keepLargePictures();
+    keepPicturesLoaded();
     const int players = share().seed % 2 ? 2 : 4;
     const bool isOtherMode = share().seed / 2 % 2 == 0;
     Recording login = recordVisitToHall();

@@ -94,7 +94,7 @@ protected:
 
 TEST_F(SavedGamesSoak, NoDamageToTheFileBreaksTheGame)
 {
-    keepLargePictures();
+    keepPicturesLoaded();
     takesRefusals = true; // The servers know neither of the two players.
     const std::vector<Value> files = soundFiles();
     for (long i = 0; i < share().amount.value_or(800) && !HasFailure(); ++i) {

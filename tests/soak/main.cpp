@@ -204,6 +204,12 @@ int runInFull(const Options& options)
 
 } // namespace
 
+/// Fresh memory is dear, so the sanitizer uses what it has again sooner than it would.
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=64:allocator_release_to_os_interval_ms=-1:malloc_context_size=12";
+}
+
 int main(int argc, char** argv)
 {
     const std::vector<std::string> words(argv + 1, argv + argc);

@@ -1,5 +1,6 @@
 #include "soak/tools/RandomUserTest.h"
 
+#include "Games/Domino/scenes/DMRoundLayer.h"
 #include "Hall/utils/HallApi.h"
 #include "Hall/utils/HallLoginInfo.h"
 #include "core/services/LanguageInfo.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int MOVES_PER_START = 250;
 /// Random taps alone would hardly ever see the end of a round or a game.
-constexpr int MOVES_PER_SPELL_OF_PLAY = 200;
+constexpr int MOVES_PER_SPELL_OF_PLAY = 120;
 
 std::string formField(const std::string& form, const std::string& name)
 {
@@ -23,7 +24,7 @@ std::string formField(const std::string& form, const std::string& name)
 
 RandomUserTest::RandomUserTest()
 {
-    keepLargePictures();
+    keepPicturesLoaded();
     takesRefusals = true;
     wiretap.lateness = [this] { return chance.oneIn(3) ? chance.between(0, 2) : 0; };
     wiretap.onAnswer = std::bind_front(&RandomUserTest::onAnswer, this);
@@ -41,9 +42,19 @@ void RandomUserTest::roam(const std::function<bool()>& isDone)
             recordFrame();
         countScreens();
         answerPlatform();
-        if (chance.oneIn(MOVES_PER_SPELL_OF_PLAY))
-            playOn(chance.pick({30.0F, 120.0F, 1200.0F}));
+        if (isAtTable() && chance.oneIn(MOVES_PER_SPELL_OF_PLAY))
+            playProperly();
     }
+}
+
+void RandomUserTest::playProperly()
+{
+    const bool stopsAtRoundEnd = chance.oneIn(2);
+    for (int spells = chance.pick({15, 1000}); spells > 0 && isAtTable() && !playOn(2); --spells) {
+        if (stopsAtRoundEnd && !all<DMRoundLayer>().empty())
+            break;
+    }
+    countScreens();
 }
 
 void RandomUserTest::startAfresh()
@@ -110,20 +121,20 @@ void RandomUserTest::useKeyboard()
 
 void RandomUserTest::fillInForm()
 {
-    const std::string text = chance.pick<std::string>({phoneNumber_, smsCode_, "secret123"});
     std::vector<Handle<TextField>> fields;
     for (TextField* field : all<TextField>()) {
-        if (field->isShown())
+        if (field->isShown() && isReachable(*field))
             fields.push_back(handleOf(*field));
     }
     if (fields.empty())
         tapAnyControl();
+    const bool isPassword = chance.oneIn(4);
     for (const auto& field : fields) {
         tap(*field);
         stage().keyboard().pressKey(Key::End);
         for (std::size_t left = field->text().size(); left > 0; --left)
             stage().keyboard().pressKey(Key::Backspace);
-        type(text);
+        type(isPassword ? "secret123" : field == fields.front() ? phoneNumber_ : smsCode_);
     }
 }
 

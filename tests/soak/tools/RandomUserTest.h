@@ -22,6 +22,8 @@ private:
     void onAnswer(const engine::HttpRequest& request, engine::HttpResponse answer,
                   const Wiretap::Delivery& delivery);
 
+    /// Takes turns for a while, or up to the end of the round or the game.
+    void playProperly();
     void makeMove();
     void dragAnywhere();
     void useKeyboard();

@@ -54,12 +54,13 @@ void WholeGameTest::onRestart()
     LiveTest::onRestart();
 }
 
-void WholeGameTest::keepLargePictures()
+void WholeGameTest::keepPicturesLoaded()
 {
-    constexpr std::uintmax_t LARGE_FILE = 8000;
+    if (!share().amount)
+        return;
     const std::filesystem::path package = packagedPath("Config").parent_path();
     for (const auto& file : std::filesystem::recursive_directory_iterator(package)) {
-        if (file.path().extension() == ".png" && file.file_size() > LARGE_FILE)
+        if (file.path().extension() == ".png")
             keptPictures_.push_back(Texture::load(file.path().lexically_relative(package)));
     }
 }
@@ -110,6 +111,11 @@ bool WholeGameTest::playOn(float seconds)
             recordFrame();
     }
     return false;
+}
+
+bool WholeGameTest::isAtTable() const
+{
+    return sceneAs<LDGameSceneLocal>() || sceneAs<LDGameSceneOnline>() || sceneAs<DMGameSceneOnLine>();
 }
 
 bool WholeGameTest::isResultShown()

@@ -29,8 +29,8 @@ protected:
     void onFrame(float seconds) override;
     void onRestart() override;
 
-    /// Spares the decoding of the backdrops at each change of scene, which is half the cost of a soak.
-    void keepLargePictures();
+    /// Spares the decoding of pictures at each change of scene, which is half the cost of a long soak.
+    void keepPicturesLoaded();
 
     /// Shows the first scene.
     void launch();
@@ -39,6 +39,7 @@ protected:
     void start(const GameKind& game);
     /// Takes the player's turns until the result shows. False if `seconds` pass first, or in the hall.
     bool playOn(float seconds);
+    bool isAtTable() const;
     /// From the hall, through a whole game, back to the hall.
     void play(const GameKind& game);
 
