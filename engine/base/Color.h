@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -20,9 +21,9 @@ struct Color {
 
     constexpr Color withAlpha(std::uint8_t alpha) const { return {r, g, b, alpha}; }
     /// With its alpha multiplied by `opacity`, from 0 to 1.
-    constexpr Color faded(float opacity) const
+    Color faded(float opacity) const
     {
-        return withAlpha(static_cast<std::uint8_t>(a * opacity + 0.5F));
+        return withAlpha(static_cast<std::uint8_t>(std::lround(a * opacity)));
     }
     constexpr bool operator==(const Color&) const = default;
 };

@@ -13,6 +13,8 @@ constexpr float pixelTolerance = 0.02F;
 /// Sampling four texels to a pixel is smooth down to about this scale.
 constexpr float leastSmoothScale = 0.5F;
 constexpr int mostHalvings = 6;
+/// Cutting out what lies beneath pays for a picture that hides this much of the screen.
+constexpr float leastCoverShare = 0.1F;
 
 /// A convex polygon: a triangle or a quad, and the corners that cutting it to a rectangle adds.
 class Polygon {
@@ -31,13 +33,6 @@ public:
             .cut(&Vec2::x, rect.right(), -1)
             .cut(&Vec2::y, rect.y, 1)
             .cut(&Vec2::y, rect.top(), -1);
-    }
-
-private:
-    void add(const Vertex& corner)
-    {
-        if (count_ < corners_.size())
-            corners_[count_++] = corner;
     }
 
     /// The part whose coordinate `axis` lies on the given side of `limit`.
@@ -62,6 +57,13 @@ private:
         return kept;
     }
 
+private:
+    void add(const Vertex& corner)
+    {
+        if (count_ < corners_.size())
+            corners_[count_++] = corner;
+    }
+
     std::array<Vertex, 8> corners_;
     std::size_t count_ = 0;
 };
@@ -83,6 +85,27 @@ Rect boundsOf(std::span<const Vertex> corners)
 bool encloses(Rect outer, Rect inner)
 {
     return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
+}
+
+void appendFan(std::vector<Vertex>& triangles, std::span<const Vertex> corners)
+{
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        triangles.insert(triangles.end(), {corners[0], corners[i - 1], corners[i]});
+}
+
+/// Appends what lies outside the hole.
+void appendAround(std::vector<Vertex>& triangles, std::span<const Vertex> corners, Rect hole)
+{
+    const Rect bounds = boundsOf(corners);
+    if (!hole.overlaps(bounds))
+        return appendFan(triangles, corners);
+    if (encloses(hole, bounds))
+        return;
+    const Polygon whole(corners);
+    const Polygon level = whole.cut(&Vec2::y, hole.y, 1).cut(&Vec2::y, hole.top(), -1);
+    for (const Polygon& piece : {whole.cut(&Vec2::y, hole.y, -1), whole.cut(&Vec2::y, hole.top(), 1),
+                                 level.cut(&Vec2::x, hole.x, -1), level.cut(&Vec2::x, hole.right(), 1)})
+        appendFan(triangles, piece.corners());
 }
 
 bool isUpright(const Affine& transform)
@@ -115,18 +138,49 @@ void DrawList::reset(Rect screen)
     batches_.clear();
 }
 
-void DrawList::addPicture(const TextureRef& texture, const Affine& toWorld, Rect target, Rect source, Paint paint)
+void DrawList::addPicture(const TextureRef& texture, const Affine& toWorld, Rect target, Rect source,
+                          Paint paint)
 {
     if (!texture || paint.color.a == 0 || source.isEmpty() || !isVisible(toWorld.bounds(target)))
         return;
     const Size size = texture->size();
     const Rect uv{source.x / size.width, source.y / size.height, source.width / size.width,
                   source.height / size.height};
-    addQuad(materialFor(texture, toWorld * mapping(source, target), paint), toWorld, target, uv);
+    const Affine texelToWorld = toWorld * mapping(source, target);
+    const Material material = materialFor(texture, texelToWorld, paint);
+    if (paint.color.a == 255 && material.halvings == 0 && isUpright(toWorld))
+        dropBeneath(texelToWorld.bounds(texture->solidArea().intersection(source)));
+    addQuad(material, toWorld, target, uv);
 }
 
-void DrawList::addFan(const TextureRef& texture, const Affine& toWorld, Size size, std::span<const Vec2> points,
-                      Paint paint)
+/// Cuts what a sheet or a board is about to cover out of the frame, since GL would pay for every layer.
+void DrawList::dropBeneath(Rect cover)
+{
+    const Clip& clip = clips_.back();
+    cover = cover.intersection(clip.bounds);
+    // The rim stays, so that rounding opens no gap.
+    const float rim = 1 / pixelsPerPoint_;
+    const Rect hole{cover.x + rim, cover.y + rim, cover.width - 2 * rim, cover.height - 2 * rim};
+    const bool isWorthIt =
+        !hole.isEmpty() && hole.width * hole.height > leastCoverShare * screen_.width * screen_.height;
+    if (!isWorthIt || !clip.tiles.empty() || !clip.masks.empty())
+        return;
+
+    std::vector<Vertex> kept;
+    kept.reserve(vertices_.capacity());
+    for (Batch& batch : batches_) {
+        const auto triangles = std::span(vertices_).subspan(batch.firstVertex, batch.vertexCount);
+        batch.firstVertex = static_cast<int>(kept.size());
+        for (std::size_t first = 0; first < triangles.size(); first += 3)
+            appendAround(kept, triangles.subspan(first, 3), hole);
+        batch.vertexCount = static_cast<int>(kept.size()) - batch.firstVertex;
+    }
+    std::erase_if(batches_, [](const Batch& batch) { return batch.vertexCount == 0; });
+    vertices_ = std::move(kept);
+}
+
+void DrawList::addFan(const TextureRef& texture, const Affine& toWorld, Size size,
+                      std::span<const Vec2> points, Paint paint)
 {
     if (!texture || paint.color.a == 0 || size.isEmpty())
         return;
@@ -199,14 +253,15 @@ bool DrawList::isVisible(Rect world) const
     return clips_.back().bounds.overlaps(world);
 }
 
-DrawList::Material DrawList::materialFor(const TextureRef& texture, const Affine& texelToWorld, Paint paint) const
+DrawList::Material DrawList::materialFor(const TextureRef& texture, const Affine& texelToWorld,
+                                         Paint paint) const
 {
     Material material{texture, paint.color, paint.greyed};
-    const Vec2 scale = Vec2{Vec2{texelToWorld.a, texelToWorld.b}.length(),
-                            Vec2{texelToWorld.c, texelToWorld.d}.length()} *
-                       pixelsPerPoint_;
-    for (float larger = std::max(scale.x, scale.y); larger < leastSmoothScale && material.halvings < mostHalvings;
-         larger *= 2)
+    const Vec2 scale =
+        Vec2{Vec2{texelToWorld.a, texelToWorld.b}.length(), Vec2{texelToWorld.c, texelToWorld.d}.length()} *
+        pixelsPerPoint_;
+    for (float larger = std::max(scale.x, scale.y);
+         larger < leastSmoothScale && material.halvings < mostHalvings; larger *= 2)
         ++material.halvings;
 
     const Size size = texture->size();
@@ -225,7 +280,8 @@ void DrawList::addQuad(const Material& material, const Affine& toWorld, Rect tar
                              Vertex{toWorld.apply({target.right(), target.top()}), {uv.right(), uv.y}}};
 
     const Clip& clip = clips_.back();
-    const bool isSolid = material.isOpaque() && isUpright(toWorld) && clip.tiles.empty() && clip.masks.empty();
+    const bool isSolid =
+        material.isOpaque() && isUpright(toWorld) && clip.tiles.empty() && clip.masks.empty();
     if (isSolid && encloses(boundsOf(corners).intersection(clip.bounds), pixelCentres())) {
         // Nothing recorded so far can be seen any more.
         vertices_.clear();
@@ -259,8 +315,7 @@ void DrawList::appendTriangles(const Material& material, std::span<const Vertex>
     const std::vector<Mask>& masks = clips_.back().masks;
     if (batches_.empty() || batches_.back().material != material || batches_.back().masks != masks)
         batches_.push_back({material, masks, static_cast<int>(vertices_.size())});
-    for (std::size_t i = 2; i < corners.size(); ++i)
-        vertices_.insert(vertices_.end(), {corners[0], corners[i - 1], corners[i]});
+    appendFan(vertices_, corners);
     batches_.back().vertexCount = static_cast<int>(vertices_.size()) - batches_.back().firstVertex;
 }
 

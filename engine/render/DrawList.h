@@ -108,6 +108,7 @@ private:
     void addQuad(const Material& material, const Affine& toWorld, Rect target, Rect uv);
     void addPolygon(const Material& material, std::span<const Vertex> corners);
     void appendTriangles(const Material& material, std::span<const Vertex> corners);
+    void dropBeneath(Rect cover);
     Vec2 toPixels(Vec2 world) const;
     /// A box that holds the centre of every pixel of the screen.
     Rect pixelCentres() const;

@@ -26,6 +26,28 @@ bool isFullyOpaque(const Bitmap& bitmap)
     return std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
 }
 
+/// Shrinks the picture's box evenly until its corners are opaque, and then makes sure of the rest.
+Rect findSolidArea(const Bitmap& bitmap)
+{
+    const auto isSolid = [&bitmap](int x, int y) { return bitmap.at(x, y) >> 24 == 0xFF; };
+    for (int inset = 0; 2 * (inset + 1) < std::min(bitmap.width, bitmap.height); ++inset) {
+        const int right = bitmap.width - 1 - inset;
+        const int bottom = bitmap.height - 1 - inset;
+        if (!isSolid(inset, inset) || !isSolid(right, inset) || !isSolid(inset, bottom) ||
+            !isSolid(right, bottom))
+            continue;
+        for (int y = inset; y <= bottom; ++y) {
+            for (int x = inset; x <= right; ++x) {
+                if (!isSolid(x, y))
+                    return {};
+            }
+        }
+        const auto within = static_cast<float>(inset + 1);
+        return {within, within, static_cast<float>(right) - within, static_cast<float>(bottom) - within};
+    }
+    return {};
+}
+
 } // namespace
 
 TextureRef Texture::load(const std::string& path)
@@ -59,7 +81,8 @@ int Texture::liveCount()
 }
 
 Texture::Texture(Bitmap bitmap, std::string path)
-    : bitmap_(std::move(bitmap)), path_(std::move(path)), isOpaque_(isFullyOpaque(bitmap_))
+    : bitmap_(std::move(bitmap)), path_(std::move(path)), isOpaque_(isFullyOpaque(bitmap_)),
+      solidArea_(findSolidArea(bitmap_))
 {
     ++textureCount;
 }

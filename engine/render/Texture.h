@@ -30,6 +30,8 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
+    /// A box about the middle, in pixels from the top left, that stays opaque when filtered; may be empty.
+    Rect solidArea() const { return solidArea_; }
     /// In pixels, which for packaged pictures are points.
     Size size() const { return {static_cast<float>(bitmap_.width), static_cast<float>(bitmap_.height)}; }
     /// Empty unless the picture is a packaged one.
@@ -42,6 +44,7 @@ private:
     Bitmap bitmap_;
     std::string path_;
     bool isOpaque_;
+    Rect solidArea_;
 };
 
 } // namespace engine

@@ -77,6 +77,30 @@ TEST_F(PixelTest, ANineSliceKeepsItsCornersAtAnySize)
     EXPECT_NE(at(stretched, {350, 110}), colors::black);
 }
 
+TEST_F(PixelTest, ASheetHidesWhatLiesBeneathItAndLeavesNoSeam)
+{
+    show(make<ColorLayer>(RED)).setRotation(7).setScale(3).setPosition({-700, -700});
+    Node& hidden = show(make<Sprite>(DISC)).setPosition(visibleCentre());
+    show(make<NineSlice>("Common/ui/sheet.png", Rect{52, 48, 4, 4}))
+        .setSize({601, 903})
+        .setPosition(visibleCentre());
+
+    const Snapshot shot = snapshot();
+    int blackPixels = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            blackPixels += shot.at(x, y) == colors::black;
+    }
+    EXPECT_EQ(blackPixels, 0);
+
+    DrawList with;
+    DrawList without;
+    stage().record(with);
+    hidden.removeFromParent();
+    stage().record(without);
+    EXPECT_TRUE(with == without);
+}
+
 TEST_F(PixelTest, TheRingShowsItsSectorInEitherDirection)
 {
     auto& ring = show(make<RadialProgress>(DISC));
