@@ -14,11 +14,13 @@ using namespace platform;
 namespace {
 
 AppDelegate application;
+HostOptions hostOptions;
 std::optional<DesktopHost> host;
 
 std::vector<std::string> fromJavaStrings(JNIEnv& env, jobjectArray array)
 {
     std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(env.GetArrayLength(array)));
     for (jsize i = 0; i < env.GetArrayLength(array); ++i)
         texts.push_back(fromJavaString(env, static_cast<jstring>(env.GetObjectArrayElement(array, i))));
     return texts;
@@ -39,21 +41,34 @@ void prepareFiles(const HostOptions& options)
     setWritableRoot(options.data);
 }
 
+void throwToJava(JNIEnv& env, const std::runtime_error& error)
+{
+    env.ThrowNew(env.FindClass("java/io/IOException"), error.what());
+}
+
 } // namespace
 
 extern "C" {
 
-JNIEXPORT jstring JNICALL Java_com_quontaplay_AppActivity_launchGame(JNIEnv* env, jclass,
-                                                                     jobjectArray arguments)
+JNIEXPORT jstring JNICALL Java_com_quontaplay_AppActivity_prepareGame(JNIEnv* env, jclass,
+                                                                      jobjectArray arguments)
 {
     try {
-        const HostOptions options = HostOptions::parse(fromJavaStrings(*env, arguments));
-        prepareFiles(options);
-        host.emplace(application, options);
-        return toJavaString(*env, options.data.string());
+        hostOptions = HostOptions::parse(fromJavaStrings(*env, arguments));
+        prepareFiles(hostOptions);
+        return toJavaString(*env, hostOptions.data.string());
     } catch (const std::runtime_error& error) {
-        env->ThrowNew(env->FindClass("java/io/IOException"), error.what());
+        throwToJava(*env, error);
         return nullptr;
+    }
+}
+
+JNIEXPORT void JNICALL Java_com_quontaplay_AppActivity_launchGame(JNIEnv* env, jclass)
+{
+    try {
+        host.emplace(application, hostOptions);
+    } catch (const std::runtime_error& error) {
+        throwToJava(*env, error);
     }
 }
 

@@ -17,6 +17,7 @@ constexpr std::pair<int, const char*> TAB_NAMES[] = {
 constexpr Size LIST_GROUND_SIZE{708, 680};
 /// With no button beneath it, the ground reaches further down.
 constexpr Size UNREAD_GROUND_SIZE{708, 820};
+constexpr std::size_t ROWS_ABOVE_PICTURE = 3;
 
 } // namespace
 
@@ -95,6 +96,8 @@ void HallSocialPanel::onRecvFriendList(const Value& list)
 
 void HallSocialPanel::loadGameFriendList(std::vector<FriendInfo> friends)
 {
+    // The picture keeps a short list company; behind a long one it would show between the rows.
+    panelChild("panel").child("company").setVisible(friends.size() <= ROWS_ABOVE_PICTURE);
     gameTable_->reflashData(std::move(friends));
 }
 

@@ -36,7 +36,8 @@ public final class AppActivity {
 
     private static void play(String[] arguments) throws IOException {
         try {
-            AppActivity activity = create(Path.of(launchGame(arguments)));
+            AppActivity activity = create(Path.of(prepareGame(arguments)));
+            launchGame();
             while (runFrame()) {
                 activity.runMainThreadJobs();
             }
@@ -82,8 +83,11 @@ public final class AppActivity {
         googlePay.purchase(productId);
     }
 
-    /** Opens the window and returns the data folder. The first scene enters in the first frame. */
-    private static native String launchGame(String[] arguments) throws IOException;
+    /** Reads the options and the configuration, and returns the data folder. */
+    private static native String prepareGame(String[] arguments) throws IOException;
+
+    /** Opens the window and builds the first scene, which already asks the activity for the device id. */
+    private static native void launchGame() throws IOException;
 
     /** Waits for the next frame and runs it; false when it is time to end. */
     private static native boolean runFrame();
