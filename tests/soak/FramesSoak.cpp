@@ -78,6 +78,7 @@ protected:
     void leaveTheServers()
     {
         restartClient();
+        keepPicturesLoaded();
         takesRefusals = true;
         sockets_.emplace(hall_, game_);
     }
@@ -239,7 +240,6 @@ private:
 
 TEST_F(FramesSoak, NoFrameOfAServerBreaksAScene)
 {
-    keepPicturesLoaded();
     const int players = share().seed % 2 ? 2 : 4;
     const bool isOtherMode = share().seed / 2 % 2 == 0;
     Recording login = recordVisitToHall();

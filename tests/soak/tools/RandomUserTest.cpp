@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int MOVES_PER_START = 250;
+/// The other starts pull the scene away from under whatever is going on.
+constexpr int STARTS_PER_PROCESS = 9;
 /// Random taps alone would hardly ever see the end of a round or a game.
 constexpr int MOVES_PER_SPELL_OF_PLAY = 120;
 
@@ -24,7 +26,6 @@ std::string formField(const std::string& form, const std::string& name)
 
 RandomUserTest::RandomUserTest()
 {
-    keepPicturesLoaded();
     takesRefusals = true;
     wiretap.lateness = [this] { return chance.oneIn(3) ? chance.between(0, 2) : 0; };
     wiretap.onAnswer = std::bind_front(&RandomUserTest::onAnswer, this);
@@ -59,10 +60,12 @@ void RandomUserTest::playProperly()
 
 void RandomUserTest::startAfresh()
 {
-    restartClient();
-    ++starts_;
-    count("starts of the game");
-    setScreen(chance.pick(ALL_SCREENS));
+    if (starts_++ % STARTS_PER_PROCESS == 0) {
+        restartClient();
+        keepPicturesLoaded();
+        setScreen(chance.pick(ALL_SCREENS));
+    }
+    count("starts from the login");
     LanguageInfo::getInstance()->setLanguage(static_cast<LanguageInfo::Language>(starts_ % 2));
     now += std::chrono::hours(chance.below(24));
     phoneNumber_ = std::to_string(13'800'000'000 + starts_);

@@ -51,6 +51,7 @@ void WholeGameTest::onFrame(float seconds)
 void WholeGameTest::onRestart()
 {
     wiretap.clear();
+    keptPictures_.clear();
     LiveTest::onRestart();
 }
 

@@ -29,7 +29,8 @@ protected:
     void onFrame(float seconds) override;
     void onRestart() override;
 
-    /// Spares the decoding of pictures at each change of scene, which is half the cost of a long soak.
+    /// Until the next restart, spares the decoding of pictures at each change of scene, which is half the
+    /// cost of a long soak.
     void keepPicturesLoaded();
 
     /// Shows the first scene.
