@@ -1,5 +1,7 @@
 #include "Games/Domino/DMTableTest.h"
 #include "Games/Ludo/offline/OfflineLudoTest.h"
+#include "Games/Ludo/online/LDGameSceneOnline.h"
+#include "Games/Ludo/online/LDMatchScene.h"
 #include "Hall/login/CountrySelectPanel.h"
 #include "Hall/login/LoginScene.h"
 #include "Hall/social/HallSocialPanel.h"
@@ -7,6 +9,8 @@
 #include "Measurements.h"
 #include "core/account/BuiltInAvatars.h"
 #include "harness/FrameMeter.h"
+#include "support/LiveTest.h"
+#include "support/LudoPlayer.h"
 
 #include <random>
 
@@ -21,7 +25,7 @@ Figures tableFigures(const FrameMeter& meter, const std::string& name)
     return {meter.wholeFrame(name, TABLE_FLOORS), meter.ownCode(name)};
 }
 
-class SpriteFrames : public GameTest {
+class SpriteFrames : public StageTest {
 public:
     Figures crowd(benchmark::State& state)
     {
@@ -78,6 +82,45 @@ private:
         play(positionOf(4, {{101, {0, 12}}, {201, {1, 12}}, {301, {2, 12}}, {401, {3, 12}}}));
         startRoll(5);
         require(advanceUntil([] { return position().phase == LDPhase::Walk; }), "no piece walks");
+    }
+};
+
+class OnlineLudoFrames : public LiveTest {
+public:
+    Figures walk(benchmark::State& state)
+    {
+        sitDown();
+        FrameMeter meter;
+        for (auto _ : state) {
+            playUntilAPieceWalks();
+            // The servers are not part of the frame.
+            onFrame(FRAME);
+            meter.sample([] { stage().step(FRAME); });
+        }
+        screenshot("bench_online_ludo");
+        return tableFigures(meter, "Online Ludo, a piece walking");
+    }
+
+private:
+    void sitDown()
+    {
+        logIn();
+        run(LDMatchScene::createWithInfo(500, LDGAME_NUM::FOUR, LDGAME_MODEL::CLASSIC, 0));
+        require(advanceUntil([this] { return sceneAs<LDGameSceneOnline>() && !stage().isChangingScene(); }),
+                "no table is found");
+    }
+
+    void playUntilAPieceWalks()
+    {
+        const int me = player().getIdx();
+        const auto* room = servers().ludo().roomOf<standin::LudoRoom>(me);
+        require(room != nullptr, "the player is in no room");
+        const auto walksOrElseTap = [&] {
+            if (const auto next = nextLudoTap(*room, room->seatOf(me), isShown("num_bar")); !next.empty())
+                tap(next);
+            return room->position().phase == LDPhase::Walk;
+        };
+        require(advanceUntil(walksOrElseTap, 300), "no piece walks");
     }
 };
 
@@ -177,6 +220,7 @@ Measurements frameMeasurements()
 {
     return {measurement("frame/sprites", FRAMES, &SpriteFrames::crowd),
             measurement("frame/offline-ludo", FRAMES, &OfflineLudoFrames::walk),
+            measurement("frame/online-ludo", FRAMES, &OnlineLudoFrames::walk),
             measurement("frame/domino", FRAMES, &DominoFrames::longLine),
             measurement("frame/countries", FRAMES, &ListFrames::countries),
             measurement("frame/friends", FRAMES, &ListFrames::friends)};

@@ -6,3 +6,10 @@
 Measurements frameMeasurements();
 /// How long the hall and each panel take to appear.
 Measurements openingMeasurements();
+/// How messages from a socket reach their receiver.
+Measurements messageMeasurements();
+/// The real program, seen from outside: its start, and its rest on a still screen.
+Measurements programMeasurements();
+/// A run from the login through a game of Ludo and one of Domino. It needs a process that has drawn nothing
+/// yet, so it must come first.
+Measurements tourMeasurements();

@@ -1,7 +1,10 @@
+#include "Games/Domino/scenes/DMDrewFourRoundLayer.h"
+#include "Games/Domino/table/DMExitLayer.h"
 #include "Games/Ludo/offline/LDLeaveLocalPanel.h"
 #include "Games/Ludo/offline/LDLocalRecordPanel.h"
 #include "Games/Ludo/offline/LDLocalRoomPanel.h"
 #include "Games/Ludo/offline/OfflineLudoTest.h"
+#include "Games/Ludo/online/LDRoomCreatePanel.h"
 #include "Hall/events/HallEventPanel.h"
 #include "Hall/events/HallSignPanel.h"
 #include "Hall/events/OnLineOpenPanel.h"
@@ -81,6 +84,9 @@ std::vector<Panel> everyPanel()
         {"chest reward", OnLineRewardPanel::createWithCsb},
         {"offline room", LDLocalRoomPanel::createPanel},
         {"leave offline game", LDLeaveLocalPanel::createPanel},
+        {"Ludo room", [] { return LDRoomCreatePanel::createWithNum(4); }},
+        {"leave Domino game", DMExitLayer::createWithCsb},
+        {"Domino round", DMDrewFourRoundLayer::createWithCsb},
         {"rules", [] { return GameRulePanel::createPanel(LUDO_GAME_ID, 0); }},
         {"player card", [] { return GameUserInfoPanel::createPanel(LUDO_GAME_ID, {.nikeName = "Omar"}); }},
         {"result", createResult},

@@ -9,6 +9,7 @@ find_library(LITEHTML litehtml REQUIRED)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pangofc fontconfig)
+pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 

@@ -10,16 +10,20 @@ What a source yields lands in the source's own folder below the output root.
 """
 
 import hashlib
+import io
 import json
 import math
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import jinja2
+from PIL import Image
 
 SVG_FRAME = (
     '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
@@ -27,9 +31,24 @@ SVG_FRAME = (
 )
 
 
+def stored_png(image):
+    """A PNG with no filter and no compression, which loads several times as fast as a packed one."""
+
+    def chunk(kind, content):
+        checksum = zlib.crc32(kind + content)
+        return struct.pack(">I", len(content)) + kind + content + struct.pack(">I", checksum)
+
+    pixels, stride = image.convert("RGBA").tobytes(), image.width * 4
+    rows = b"".join(b"\0" + pixels[at : at + stride] for at in range(0, len(pixels), stride))
+    header = struct.pack(">IIBBBBB", *image.size, 8, 6, 0, 0, 0)  # 8 bits a channel, RGBA
+    chunks = [chunk(b"IHDR", header), chunk(b"IDAT", zlib.compress(rows, 0)), chunk(b"IEND", b"")]
+    return b"\x89PNG\r\n\x1a\n" + b"".join(chunks)
+
+
 def rasterise(svg, target):
     target.parent.mkdir(parents=True, exist_ok=True)
-    subprocess.run(["rsvg-convert", "--output", target], input=svg.encode(), check=True)
+    drawn = subprocess.run(["rsvg-convert"], input=svg.encode(), stdout=subprocess.PIPE, check=True)
+    target.write_bytes(stored_png(Image.open(io.BytesIO(drawn.stdout))))
 
 
 def render_template(root, source, folder):

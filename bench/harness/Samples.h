@@ -11,7 +11,6 @@ public:
     std::size_t count() const { return values_.size(); }
     /// What is usual, whatever else the machine was doing now and then.
     double median() const { return values_.at(values_.size() / 2); }
-    double largest() const { return values_.at(values_.size() - 1); }
 
 private:
     std::vector<double> values_;

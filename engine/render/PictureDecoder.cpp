@@ -1,7 +1,9 @@
 #include "render/PictureDecoder.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
+#include <bit>
 #include <climits>
 #include <memory>
 
@@ -69,22 +71,47 @@ Dimensions gifDimensions(Header header)
     return {header.little16(at + 5), header.little16(at + 7)};
 }
 
-struct Format {
-    std::string_view signature;
-    Dimensions (*dimensions)(Header);
-    SDL_Surface* (*load)(SDL_RWops*);
-};
+void premultiply(Bitmap& bitmap)
+{
+    for (std::uint32_t& pixel : bitmap.pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 0xFF)
+            continue;
+        const auto scaled = [=](int shift) { return (pixel >> shift & 0xFF) * alpha / 0xFF << shift; };
+        pixel = alpha == 0 ? 0 : alpha << 24 | scaled(16) | scaled(8) | scaled(0);
+    }
+}
 
-const Format formats[] = {{"\x89PNG\r\n\x1A\n", pngDimensions, IMG_LoadPNG_RW},
-                          {"\xFF\xD8", jpegDimensions, IMG_LoadJPG_RW},
-                          {"GIF8", gifDimensions, IMG_LoadGIF_RW}};
+/// Reads the pixels of an image that has been begun, with no copy on the way, and frees it.
+std::optional<Bitmap> finishPng(png_image& image)
+{
+    if (!Dimensions{image.width, image.height}.isAcceptable()) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+
+    Bitmap bitmap = Bitmap::blank(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
+        return std::nullopt;
+    premultiply(bitmap);
+    return bitmap;
+}
+
+std::optional<Bitmap> loadPng(std::string_view bytes)
+{
+    png_image image{.version = PNG_IMAGE_VERSION};
+    return png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) ? finishPng(image) : std::nullopt;
+}
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-std::optional<Bitmap> load(const Format& format, std::string_view bytes)
+template <SDL_Surface* (*Load)(SDL_RWops*)>
+std::optional<Bitmap> loadSurface(std::string_view bytes)
 {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(format.load(stream), SDL_FreeSurface);
+    const Surface decoded(Load(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
     if (!decoded)
         return std::nullopt;
@@ -98,6 +125,16 @@ std::optional<Bitmap> load(const Format& format, std::string_view bytes)
     return bitmap;
 }
 
+struct Format {
+    std::string_view signature;
+    Dimensions (*dimensions)(Header);
+    std::optional<Bitmap> (*load)(std::string_view bytes);
+};
+
+const Format formats[] = {{"\x89PNG\r\n\x1A\n", pngDimensions, loadPng},
+                          {"\xFF\xD8", jpegDimensions, loadSurface<IMG_LoadJPG_RW>},
+                          {"GIF8", gifDimensions, loadSurface<IMG_LoadGIF_RW>}};
+
 } // namespace
 
 std::optional<Bitmap> decodePicture(std::string_view bytes)
@@ -106,8 +143,14 @@ std::optional<Bitmap> decodePicture(std::string_view bytes)
         return std::nullopt;
     for (const Format& format : formats)
         if (bytes.starts_with(format.signature) && format.dimensions({bytes}).isAcceptable())
-            return load(format, bytes);
+            return format.load(bytes);
     return std::nullopt;
+}
+
+std::optional<Bitmap> decodePngFile(const std::filesystem::path& file)
+{
+    png_image image{.version = PNG_IMAGE_VERSION};
+    return png_image_begin_read_from_file(&image, file.c_str()) ? finishPng(image) : std::nullopt;
 }
 
 } // namespace engine

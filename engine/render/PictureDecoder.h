@@ -2,6 +2,7 @@
 
 #include "render/Bitmap.h"
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -10,5 +11,7 @@ namespace engine {
 /// Decodes untrusted PNG, JPEG or GIF bytes. A picture that claims a side above Bitmap::maxSide
 /// is refused before any memory is taken for it.
 std::optional<Bitmap> decodePicture(std::string_view bytes);
+/// The same for a PNG file, which is never in memory whole.
+std::optional<Bitmap> decodePngFile(const std::filesystem::path& file);
 
 } // namespace engine

@@ -55,10 +55,10 @@ TextureRef Texture::load(const std::string& path)
     if (const auto found = cache().find(path); found != cache().end())
         return found->second;
 
-    const std::optional<std::string> bytes = readPackagedFile(path);
-    std::optional<Bitmap> bitmap = bytes ? decodePicture(*bytes) : std::nullopt;
+    const bool exists = packagedFileExists(path);
+    std::optional<Bitmap> bitmap = exists ? decodePngFile(packagedPath(path)) : std::nullopt;
     if (!bitmap) {
-        reportFault(path + (bytes ? ": the picture is malformed" : ": the picture is missing"));
+        reportFault(path + (exists ? ": the picture is malformed" : ": the picture is missing"));
         return nullptr;
     }
     return cache()[path] = std::make_shared<Texture>(std::move(*bitmap), path);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+/// One of the built programs, running with the frame probe for as long as this object lives.
+class ProbedProgram {
+public:
+    /// A window with its GL context, and nothing else.
+    static ProbedProgram bareWindow();
+    /// The game with its JVM, freshly installed, which no server answers.
+    static ProbedProgram game();
+    /// The same with the data in `folder`/data, against the servers at `address`. The folder goes with it.
+    static ProbedProgram game(const std::filesystem::path& folder, const std::string& address);
+
+    ProbedProgram(const ProbedProgram&) = delete;
+    ProbedProgram& operator=(const ProbedProgram&) = delete;
+    ~ProbedProgram();
+
+    /// From the launch until the first frame had been shown, which was before the constructor returned.
+    double millisecondsToFirstFrame() const { return millisecondsToFirstFrame_; }
+    /// Takes note of one more frame; false if none is shown within `patience`.
+    bool awaitFrame(std::chrono::milliseconds patience) const;
+    /// The processor time of all its threads so far.
+    double cpuMilliseconds() const;
+    double peakMegabytes() const;
+
+private:
+    ProbedProgram(std::vector<std::string> command, std::filesystem::path folder);
+    void launch(std::vector<std::string> command);
+    void end();
+
+    /// Removed at the end.
+    std::filesystem::path folder_;
+    pid_t process_ = 0;
+    int frames_ = -1;
+    double millisecondsToFirstFrame_ = 0;
+};
