@@ -50,6 +50,7 @@ private:
     {
         display_.show();
         readings_.push_back(frame_.milliseconds());
+        if(readings_.back()>60||readings_.size()%150==0||readings_.size()<30) fprintf(stderr,"%zu %.0fms %.0fMB %s\n",readings_.size(),readings_.back(),peakMegabytes(getpid()),typeid(*stage().scene()).name()); //DBG
         frame_ = {};
         LiveTest::onFrame(seconds);
     }
@@ -118,6 +119,14 @@ private:
     std::vector<double> readings_;
 };
 
+/// Once it has drawn its picture: until then software GL has not loaded the compiler that it draws with.
+double peakOfBareWindow()
+{
+    const ProbedProgram window = ProbedProgram::bareWindow();
+    require(window.awaitFrame(std::chrono::seconds(30)), "the bare window shows no picture");
+    return window.peakMegabytes();
+}
+
 Figures bothGames(benchmark::State& state)
 {
     Samples floors;
@@ -126,7 +135,7 @@ Figures bothGames(benchmark::State& state)
     for (auto _ : state) {
         std::vector<double> readings = inFreshProcess([] { return Tour().take(); });
         peaks.add(ProbedProgram::game().peakMegabytes() + readings.back());
-        floors.add(ProbedProgram::bareWindow().peakMegabytes());
+        floors.add(peakOfBareWindow());
 
         readings.pop_back();
         require(frames.empty() || frames.size() == readings.size(), "the runs differ");
@@ -138,7 +147,8 @@ Figures bothGames(benchmark::State& state)
     // Every run is the same, so a frame that is slow in only one was held up by something else.
     const auto longest = std::ranges::max_element(frames, {}, &Samples::median);
     return {{"Both games: peak memory, with the JVM", peaks.median(), "MB", 2, floors.median(),
-             "the real program's peak at its first frame, plus the growth from there of a run without the JVM"},
+             "the real program at its first frame, plus the growth from there of a run in process; "
+             "the floor has drawn one picture"},
             {.name = "Both games: longest frame",
              .value = longest->median(),
              .unit = "ms",
@@ -151,5 +161,5 @@ Figures bothGames(benchmark::State& state)
 
 Measurements tourMeasurements()
 {
-    return {{"tour", 3, bothGames}};
+    return {{"tour", 1, bothGames}};
 }

@@ -1,12 +1,13 @@
 #include "harness/FreshProcess.h"
 
-#include "harness/Measurement.h"
+#include "harness/Require.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 namespace {
 

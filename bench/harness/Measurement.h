@@ -1,11 +1,11 @@
 #pragma once
 
 #include "harness/Figure.h"
+#include "harness/Require.h"
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <stdexcept>
 #include <vector>
 
 using Figures = std::vector<Figure>;
@@ -18,13 +18,6 @@ struct Measurement {
 };
 
 using Measurements = std::vector<Measurement>;
-
-/// Ends a measurement that is not measuring what it claims to.
-inline void require(bool holds, const std::string& otherwise)
-{
-    if (!holds)
-        throw std::runtime_error(otherwise);
-}
 
 /// A measurement that is a member of a test fixture, and is taken on a fresh one.
 template <class Fixture, class... Parameters, class... Arguments>

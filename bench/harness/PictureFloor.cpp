@@ -1,6 +1,6 @@
 #include "harness/PictureFloor.h"
 
-#include "harness/Measurement.h"
+#include "harness/Require.h"
 #include "harness/Samples.h"
 
 #include <GLES2/gl2.h>
@@ -51,6 +51,9 @@ void usePicture(platform::PixelSize size)
 
 PictureFloor::PictureFloor(const platform::WindowOptions& options) : window_(options)
 {
+    glClear(GL_COLOR_BUFFER_BIT);
+    window_.present();
+
     useProgram();
     usePicture(options.size);
     draw();

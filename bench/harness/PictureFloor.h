@@ -6,6 +6,7 @@
 /// of its own, so that no change to the renderer can move it.
 class PictureFloor {
 public:
+    /// Shows a frame that is only cleared, and then the picture.
     explicit PictureFloor(const platform::WindowOptions& options);
 
     /// Draws the frame to its last pixel, and returns the milliseconds that took.

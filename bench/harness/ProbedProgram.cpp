@@ -1,7 +1,7 @@
 #include "harness/ProbedProgram.h"
 
 #include "core/AppConfig.h"
-#include "harness/Measurement.h"
+#include "harness/Require.h"
 #include "harness/Memory.h"
 #include "harness/Samples.h"
 #include "probes/FrameProbe.h"

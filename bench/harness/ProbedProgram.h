@@ -10,7 +10,7 @@
 /// One of the built programs, running with the frame probe for as long as this object lives.
 class ProbedProgram {
 public:
-    /// A window with its GL context, and nothing else.
+    /// A window with its GL context, and nothing else. Its first frame is only cleared; its second has a picture.
     static ProbedProgram bareWindow();
     /// The game with its JVM, freshly installed, which no server answers.
     static ProbedProgram game();

@@ -1,14 +1,11 @@
-// The least that any game must do: open a window, show one cleared frame, and wait to be ended.
+// The least that any game must do: open a window, show a cleared frame and then a picture, and wait.
 
-#include "Window.h"
+#include "harness/PictureFloor.h"
 
-#include <GLES2/gl2.h>
 #include <unistd.h>
 
 int main()
 {
-    platform::Window window({.size = {750, 1334}, .bits = {8, 8, 8, 8, 24, 8}});
-    glClear(GL_COLOR_BUFFER_BIT);
-    window.present();
+    const PictureFloor window({.size = {750, 1334}, .bits = {8, 8, 8, 8, 24, 8}});
     pause();
 }

@@ -51,6 +51,7 @@ void GlTextures::bind(const TextureRef& texture, int halvings, bool filtered)
             upload(halved(texture->bitmap(), halvings));
         else
             upload(texture->bitmap());
+        texture->shedPixels();
     }
 
     if (const int filter = filtered ? GL_LINEAR : GL_NEAREST; filter != copy.filter) {

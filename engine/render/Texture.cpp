@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t fewestPixelsWorthShedding = 128 * 128;
+
 std::atomic<int> textureCount = 0;
 
 using Cache = std::unordered_map<std::string, TextureRef>;
@@ -85,6 +87,22 @@ Texture::Texture(Bitmap bitmap, std::string path)
       solidArea_(findSolidArea(bitmap_))
 {
     ++textureCount;
+}
+
+const Bitmap& Texture::bitmap() const
+{
+    if (bitmap_.pixels.empty() && !path_.empty()) {
+        std::optional<Bitmap> again = decodePngFile(packagedPath(path_));
+        const bool isSameSize = again && again->width == bitmap_.width && again->height == bitmap_.height;
+        bitmap_ = isSameSize ? std::move(*again) : Bitmap::blank(bitmap_.width, bitmap_.height);
+    }
+    return bitmap_;
+}
+
+void Texture::shedPixels() const
+{
+    if (!path_.empty() && bitmap_.pixels.size() >= fewestPixelsWorthShedding)
+        bitmap_.pixels = std::vector<std::uint32_t>();
 }
 
 Texture::~Texture()

@@ -36,12 +36,15 @@ public:
     Size size() const { return {static_cast<float>(bitmap_.width), static_cast<float>(bitmap_.height)}; }
     /// Empty unless the picture is a packaged one.
     const std::string& path() const { return path_; }
-    const Bitmap& bitmap() const { return bitmap_; }
+    /// Good until shedPixels(), after which it reads the packaged file again.
+    const Bitmap& bitmap() const;
+    /// For a back end that has made its copy: frees the pixels of a large packaged picture.
+    void shedPixels() const;
     /// Whether nothing shows through any pixel.
     bool isOpaque() const { return isOpaque_; }
 
 private:
-    Bitmap bitmap_;
+    mutable Bitmap bitmap_;
     std::string path_;
     bool isOpaque_;
     Rect solidArea_;
