@@ -45,14 +45,21 @@ private:
 
     void TestBody() override {}
 
-    /// A frame runs from here to here, so the servers' work and the player's taps count towards it.
+    /// A frame runs from here to here, less the servers' turn. The player's taps count towards it.
     void onFrame(float seconds) override
     {
         display_.show();
-        readings_.push_back(frame_.milliseconds());
-        if(readings_.back()>60||readings_.size()%150==0||readings_.size()<30) fprintf(stderr,"%zu %.0fms %.0fMB %s\n",readings_.size(),readings_.back(),peakMegabytes(getpid()),typeid(*stage().scene()).name()); //DBG
-        frame_ = {};
+        readings_.push_back(std::exchange(handling_, 0) + frame_.milliseconds());
         LiveTest::onFrame(seconds);
+        frame_ = {};
+    }
+
+    bool runClientJobs() override
+    {
+        const Stopwatch watch;
+        const bool hadJobs = LiveTest::runClientJobs();
+        handling_ += hadJobs ? watch.milliseconds() : 0;
+        return hadJobs;
     }
 
     void playUntil(const std::function<bool()>& isDone, const std::function<void()>& act = [] {})
@@ -116,6 +123,8 @@ private:
 
     Display display_;
     Stopwatch frame_;
+    /// What the client has spent on this frame's messages.
+    double handling_ = 0;
     std::vector<double> readings_;
 };
 
@@ -154,12 +163,12 @@ Figures bothGames(benchmark::State& state)
              .unit = "ms",
              .target = 100,
              .remark = "frame " + std::to_string(longest - frames.begin()) + " of " +
-                       std::to_string(frames.size()) + ", the stand-in servers' work included"}};
+                       std::to_string(frames.size())}};
 }
 
 } // namespace
 
 Measurements tourMeasurements()
 {
-    return {{"tour", 1, bothGames}};
+    return {{"tour", 3, bothGames}};
 }

@@ -14,6 +14,7 @@ void View::show()
     renderer_.draw(next_, size.width, size.height);
     window_.present();
     std::swap(shown_, next_);
+    next_.reset(shown_.screen()); // lets go of the pictures that are no longer shown
     isValid_ = true;
     ++framesDrawn_;
 }

@@ -73,6 +73,8 @@ void GlTextures::sweep()
 
 void GlTextures::upload(const Bitmap& bitmap) const
 {
+    // Under the default filter a driver sets a third more aside, for mipmaps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     const auto send = [](GLint format, const Bitmap& source) {

@@ -82,6 +82,8 @@ void Stage::endFrame()
     if (std::exchange(hasRetiredScene_, false)) {
         releaseUnusedLayouts();
         Texture::releaseUnused();
+        // The frame on the screen holds the old scene's pictures until the next one has been drawn.
+        postToMainThread(Texture::releaseUnused);
     }
 }
 

@@ -58,6 +58,11 @@ void LiveTest::onRestart()
     deliverEverything();
 }
 
+bool LiveTest::runClientJobs()
+{
+    return runMainThreadJobs();
+}
+
 void LiveTest::configureClient()
 {
     AppConfig& config = *AppConfig::getInstance();
@@ -111,7 +116,7 @@ void LiveTest::deliverEverything()
 {
     const auto deadline = std::chrono::steady_clock::now() + GIVE_UP_AFTER;
     // A job may leave the rest of a slow delivery to another job.
-    while (runMainThreadJobs() || !isQuiet()) {
+    while (runClientJobs() || !isQuiet()) {
         if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("something between the client and the servers never arrives");
         servers_->poll(1ms);

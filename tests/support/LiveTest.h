@@ -21,6 +21,8 @@ protected:
     void TearDown() override;
     void onFrame(float seconds) override;
     void onRestart() override;
+    /// Lets the client handle what has arrived; false if nothing had.
+    virtual bool runClientJobs();
 
     standin::StandIn& servers() { return *servers_; }
     /// Stops the servers and starts them from their files, with another run of luck for another `seed`.
