@@ -58,10 +58,9 @@ private:
     /// Returns how many frames the game drew meanwhile.
     int serveForASecond(const ProbedProgram& game)
     {
-        int frames = 0;
-        for (const Stopwatch watch; watch.milliseconds() < 1000; servers().poll(5ms))
-            frames += game.awaitFrame(0ms);
-        return frames;
+        for (const Stopwatch watch; watch.milliseconds() < 1000;)
+            servers().poll(5ms);
+        return game.takeFrames();
     }
 };
 

@@ -24,19 +24,23 @@ public:
     Tour() { setAudioPlayer(nullptr); }
     ~Tour() override { TearDown(); }
 
-    /// The milliseconds of every frame after the first, then the megabytes by which the peak grew since it.
+    /// The milliseconds of every frame after the first, then the megabytes of the peak.
     std::vector<double> take()
     {
         run(LoginScene::create());
         display_.show();
-        const double peakAtFirstFrame = peakMegabytes(getpid());
         frame_ = {};
 
+        reach<HallScene>();
+        const double peakInHall = peakMegabytes(getpid());
         playLudo();
         playDomino();
+        const double growth = peakMegabytes(getpid()) - peakInHall;
+
+        std::vector<double> readings = frames_;
+        readings.push_back(peakOfRealProgramInHall() + growth);
         require(!HasFailure(), "the game went wrong");
-        readings_.push_back(peakMegabytes(getpid()) - peakAtFirstFrame);
-        return readings_;
+        return readings;
     }
 
 private:
@@ -49,7 +53,7 @@ private:
     void onFrame(float seconds) override
     {
         display_.show();
-        readings_.push_back(std::exchange(handling_, 0) + frame_.milliseconds());
+        frames_.push_back(std::exchange(handling_, 0) + frame_.milliseconds());
         LiveTest::onFrame(seconds);
         frame_ = {};
     }
@@ -62,7 +66,8 @@ private:
         return hadJobs;
     }
 
-    void playUntil(const std::function<bool()>& isDone, const std::function<void()>& act = [] {})
+    void playUntil(
+        const std::function<bool()>& isDone, const std::function<void()>& act = [] {})
     {
         constexpr int mostFrames = 20'000;
         for (int frames = 0; !isDone(); ++frames) {
@@ -121,11 +126,27 @@ private:
         playToTheResult([&] { me.takeTurn(sceneAs<DMGameSceneOnLine>()->table()); });
     }
 
+    /// The real program cannot be tapped, but it gets as far as the hall by itself.
+    double peakOfRealProgramInHall()
+    {
+        constexpr int framesToSettle = 120;
+        restartClient();
+        const ProbedProgram game = ProbedProgram::game(scratchFolder, address);
+        const Stopwatch watch;
+        // The sign-in panel glows, so frames keep coming.
+        for (int frames = 0; frames < framesToSettle; servers().poll(std::chrono::milliseconds(5))) {
+            require(watch.milliseconds() < 30'000, "the real program does not reach the hall");
+            const int shown = game.takeFrames();
+            frames += servers().traffic().connections > 0 ? shown : 0;
+        }
+        return game.peakMegabytes();
+    }
+
     Display display_;
     Stopwatch frame_;
     /// What the client has spent on this frame's messages.
     double handling_ = 0;
-    std::vector<double> readings_;
+    std::vector<double> frames_;
 };
 
 /// Once it has drawn its picture: until then software GL has not loaded the compiler that it draws with.
@@ -143,7 +164,7 @@ Figures bothGames(benchmark::State& state)
     std::vector<Samples> frames;
     for (auto _ : state) {
         std::vector<double> readings = inFreshProcess([] { return Tour().take(); });
-        peaks.add(ProbedProgram::game().peakMegabytes() + readings.back());
+        peaks.add(readings.back());
         floors.add(peakOfBareWindow());
 
         readings.pop_back();
@@ -156,7 +177,7 @@ Figures bothGames(benchmark::State& state)
     // Every run is the same, so a frame that is slow in only one was held up by something else.
     const auto longest = std::ranges::max_element(frames, {}, &Samples::median);
     return {{"Both games: peak memory, with the JVM", peaks.median(), "MB", 2, floors.median(),
-             "the real program at its first frame, plus the growth from there of a run in process; "
+             "the real program in the hall, plus the growth from there of a run in process; "
              "the floor has drawn one picture"},
             {.name = "Both games: longest frame",
              .value = longest->median(),

@@ -1,8 +1,8 @@
 #include "harness/ProbedProgram.h"
 
 #include "core/AppConfig.h"
-#include "harness/Require.h"
 #include "harness/Memory.h"
+#include "harness/Require.h"
 #include "harness/Samples.h"
 #include "probes/FrameProbe.h"
 #include "storage/Files.h"
@@ -44,10 +44,12 @@ ProbedProgram ProbedProgram::game()
 ProbedProgram ProbedProgram::game(const fs::path& folder, const std::string& address)
 {
     const std::string config = folder / "app.plist";
-    const std::string packaged = engine::readFile(buildFolder() / "Resources" / AppConfig::PACKAGED_FILE).value();
+    const std::string packaged =
+        engine::readFile(buildFolder() / "Resources" / AppConfig::PACKAGED_FILE).value();
     require(engine::replaceFile(config, std::regex_replace(packaged, std::regex(R"(127\.0\.0\.1)"), address)),
             "cannot write " + config);
-    return {{buildFolder() / "bin/quontaplay", "--data", folder / "data", "--config", config, "--size", "750x1334"},
+    return {{buildFolder() / "bin/quontaplay", "--data", folder / "data", "--config", config, "--size",
+             "750x1334"},
             folder};
 }
 
@@ -69,7 +71,8 @@ ProbedProgram::~ProbedProgram()
 
 void ProbedProgram::launch(std::vector<std::string> command)
 {
-    command.insert(command.begin(), {"env", "LD_PRELOAD=" + (buildFolder() / "lib/libframe_probe.so").string()});
+    command.insert(command.begin(),
+                   {"env", "LD_PRELOAD=" + (buildFolder() / "lib/libframe_probe.so").string()});
     std::vector<char*> arguments;
     for (std::string& word : command)
         arguments.push_back(word.data());
@@ -102,6 +105,14 @@ bool ProbedProgram::awaitFrame(std::chrono::milliseconds patience) const
     pollfd frames{.fd = frames_, .events = POLLIN};
     char frame = 0;
     return poll(&frames, 1, static_cast<int>(patience.count())) > 0 && read(frames_, &frame, 1) == 1;
+}
+
+int ProbedProgram::takeFrames() const
+{
+    int frames = 0;
+    while (awaitFrame(0ms))
+        ++frames;
+    return frames;
 }
 
 double ProbedProgram::cpuMilliseconds() const

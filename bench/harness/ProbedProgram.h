@@ -10,7 +10,8 @@
 /// One of the built programs, running with the frame probe for as long as this object lives.
 class ProbedProgram {
 public:
-    /// A window with its GL context, and nothing else. Its first frame is only cleared; its second has a picture.
+    /// A window with its GL context, and nothing else. Its first frame is only cleared; its second has a
+    /// picture.
     static ProbedProgram bareWindow();
     /// The game with its JVM, freshly installed, which no server answers.
     static ProbedProgram game();
@@ -25,6 +26,8 @@ public:
     double millisecondsToFirstFrame() const { return millisecondsToFirstFrame_; }
     /// Takes note of one more frame; false if none is shown within `patience`.
     bool awaitFrame(std::chrono::milliseconds patience) const;
+    /// Takes note of the frames shown since the last call, and returns how many they are.
+    int takeFrames() const;
     /// The processor time of all its threads so far.
     double cpuMilliseconds() const;
     double peakMegabytes() const;
