@@ -17,16 +17,16 @@ OpenEnd openEndAt(int end, const DM_CARD_INFO& tile)
 
 Placement Cross::placeFor(const DM_CARD_INFO& tile) const
 {
-    if (row_.empty())
+    if (rowLine_.empty())
         return {.rotation = tile.isDouble() ? HEAD_UP : rotationInRow(tile.side)};
     if (tile.deskSort == FRONT)
-        return placeInRow(row_.front(), -1, tile);
+        return placeInRow(rowLine_.front(), -1, tile);
     if (tile.deskSort == BACK)
-        return placeInRow(row_.back(), 1, tile);
-    if (tile.deskSort == TOP && !column_.empty())
-        return placeInColumn(column_.front(), 1, tile);
-    if (tile.deskSort == BOTTOM && !column_.empty())
-        return placeInColumn(column_.back(), -1, tile);
+        return placeInRow(rowLine_.back(), 1, tile);
+    if (tile.deskSort == TOP && !columnLine_.empty())
+        return placeInColumn(columnLine_.front(), 1, tile);
+    if (tile.deskSort == BOTTOM && !columnLine_.empty())
+        return placeInColumn(columnLine_.back(), -1, tile);
     return {};
 }
 
@@ -43,26 +43,26 @@ Placement Cross::placeInColumn(const LaidTile& last, float sign, const DM_CARD_I
 Placement Cross::lay(const DM_CARD_INFO& tile)
 {
     const LaidTile laid{tile, placeFor(tile)};
-    if (row_.empty() || tile.deskSort == FRONT || tile.deskSort == BACK) {
-        row_.insert(tile.deskSort == BACK ? row_.end() : row_.begin(), laid);
-        if (tile.isDouble() && column_.empty()) {
+    if (rowLine_.empty() || tile.deskSort == FRONT || tile.deskSort == BACK) {
+        rowLine_.insert(tile.deskSort == BACK ? rowLine_.end() : rowLine_.begin(), laid);
+        if (tile.isDouble() && columnLine_.empty()) {
             spinnerId_ = tile.id;
-            column_.push_back(laid);
+            columnLine_.push_back(laid);
         }
-    } else if (!column_.empty() && (tile.deskSort == TOP || tile.deskSort == BOTTOM)) {
-        column_.insert(tile.deskSort == TOP ? column_.begin() : column_.end(), laid);
+    } else if (!columnLine_.empty() && (tile.deskSort == TOP || tile.deskSort == BOTTOM)) {
+        columnLine_.insert(tile.deskSort == TOP ? columnLine_.begin() : columnLine_.end(), laid);
     }
     return laid.placement;
 }
 
 std::vector<OpenEnd> Cross::openEnds() const
 {
-    if (row_.empty())
+    if (rowLine_.empty())
         return {};
-    std::vector ends{openEndAt(FRONT, row_.front().tile), openEndAt(BACK, row_.back().tile)};
-    if (!column_.empty())
+    std::vector ends{openEndAt(FRONT, rowLine_.front().tile), openEndAt(BACK, rowLine_.back().tile)};
+    if (!columnLine_.empty())
         ends.insert(ends.end(),
-                    {openEndAt(TOP, column_.front().tile), openEndAt(BOTTOM, column_.back().tile)});
+                    {openEndAt(TOP, columnLine_.front().tile), openEndAt(BOTTOM, columnLine_.back().tile)});
     return ends;
 }
 

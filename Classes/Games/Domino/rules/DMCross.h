@@ -20,17 +20,17 @@ public:
     /// The left and right ends, then, once the spinner lies, the top and bottom ends.
     std::vector<OpenEnd> openEnds() const;
     /// From left to right.
-    const std::deque<LaidTile>& row() const { return row_; }
+    const std::deque<LaidTile>& row() const { return rowLine_; }
     /// From top to bottom; the spinner belongs to the row and to the column.
-    const std::deque<LaidTile>& column() const { return column_; }
+    const std::deque<LaidTile>& column() const { return columnLine_; }
     /// 0 until the spinner lies.
     int spinnerId() const { return spinnerId_; }
 
 private:
     Placement placeInColumn(const LaidTile& last, float sign, const DM_CARD_INFO& tile) const;
 
-    std::deque<LaidTile> row_;
-    std::deque<LaidTile> column_;
+    std::deque<LaidTile> rowLine_;
+    std::deque<LaidTile> columnLine_;
     int spinnerId_ = 0;
 };
 

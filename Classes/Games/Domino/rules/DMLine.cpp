@@ -39,12 +39,12 @@ float getScaleY(int units, float visibleHeight)
 
 Placement Line::placeFor(const DM_CARD_INFO& tile) const
 {
-    if (tiles_.empty())
+    if (deskLine_.empty())
         return {.rotation = tile.isDouble() ? HEAD_UP : rotationInRow(tile.side)};
     if (tile.deskSort == FRONT)
-        return placeAt(front_, tiles_.front(), tile);
+        return placeAt(front_, deskLine_.front(), tile);
     if (tile.deskSort == BACK)
-        return placeAt(back_, tiles_.back(), tile);
+        return placeAt(back_, deskLine_.back(), tile);
     return {};
 }
 
@@ -72,12 +72,12 @@ Placement Line::placeAt(const End& end, const LaidTile& last, const DM_CARD_INFO
 Placement Line::lay(const DM_CARD_INFO& tile)
 {
     const Placement placement = placeFor(tile);
-    if (tiles_.empty()) {
+    if (deskLine_.empty()) {
         if (tile.isDouble() || isLineEnd(tile.side))
-            tiles_.push_back({tile, placement});
+            deskLine_.push_back({tile, placement});
     } else if (isLineEnd(tile.deskSort)) {
         const bool atFront = tile.deskSort == FRONT;
-        tiles_.insert(atFront ? tiles_.begin() : tiles_.end(), {tile, placement});
+        deskLine_.insert(atFront ? deskLine_.begin() : deskLine_.end(), {tile, placement});
         advance(atFront ? front_ : back_, tile);
     }
 
@@ -137,17 +137,17 @@ void Line::setDeskNodeChangeXDirection()
 
 std::vector<OpenEnd> Line::openEnds() const
 {
-    if (tiles_.empty())
+    if (deskLine_.empty())
         return {};
-    const DM_CARD_INFO& front = tiles_.front().tile;
-    const DM_CARD_INFO& back = tiles_.back().tile;
+    const DM_CARD_INFO& front = deskLine_.front().tile;
+    const DM_CARD_INFO& back = deskLine_.back().tile;
     return {{FRONT, front.id, getListFront(front)}, {BACK, back.id, getListLast(back)}};
 }
 
 int Line::getCardWidCountY() const
 {
     int units = 0;
-    for (const LaidTile& laid : tiles_)
+    for (const LaidTile& laid : deskLine_)
         units += unitsOf(laid.tile);
     return units;
 }

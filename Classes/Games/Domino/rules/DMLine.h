@@ -27,7 +27,7 @@ public:
     /// The front end and the back end; none before the first tile.
     std::vector<OpenEnd> openEnds() const;
     /// From the front end to the back end.
-    const std::deque<LaidTile>& tiles() const { return tiles_; }
+    const std::deque<LaidTile>& tiles() const { return deskLine_; }
     /// The units of the whole line.
     int getCardWidCountY() const;
     /// The view that keeps the line centred, for a desk turned so that the front end points up.
@@ -56,7 +56,7 @@ private:
     void setDeskNodeChangeXDirection();
 
     float visibleHeight_;
-    std::deque<LaidTile> tiles_;
+    std::deque<LaidTile> deskLine_;
     End front_{.sign = 1};
     End back_{.sign = -1};
     bool turning_ = false;

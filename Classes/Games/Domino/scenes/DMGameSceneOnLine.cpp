@@ -6,8 +6,6 @@
 #include "Games/Domino/utils/DMConversions.h"
 #include "Games/Domino/utils/DMWSController.h"
 #include "Games/common/ChatMessage.h"
-#include "Hall/lobby/HallScene.h"
-#include "core/account/PlayerLoginInfo.h"
 #include "core/net/ParseMessage.h"
 #include "core/panels/GameResultPanel.h"
 
@@ -17,7 +15,6 @@ namespace proto = ClientDomino;
 
 namespace {
 
-constexpr float LEAVE_SECONDS = 1;
 /// Above the table and any round's result.
 constexpr int GAME_RESULT_Z = 1;
 
@@ -52,17 +49,15 @@ bool DMGameSceneOnLine::initGameUI()
     return true;
 }
 
-void DMGameSceneOnLine::onEnter()
-{
-    DMWSController::getInstance()->setOnRecvCallback(*this,
-                                                     std::bind_front(&DMGameSceneOnLine::onRecvMsg, this));
-}
-
 void DMGameSceneOnLine::onExit()
 {
-    DMWSController::getInstance()->closeConnect();
-    DMWSController::getInstance()->setOnRecvCallback(nullptr);
+    OnlineGameScene::onExit();
     playerInfoVec_.clear();
+}
+
+WSController& DMGameSceneOnLine::gameConnection() const
+{
+    return *DMWSController::getInstance();
 }
 
 void DMGameSceneOnLine::onRecvMsg(int cmd, const char* data, int len)
@@ -111,9 +106,8 @@ void DMGameSceneOnLine::onGameEventResponse(const char* data, int len)
 void DMGameSceneOnLine::onQuitRoomResponse(const char* data, int len)
 {
     const auto answer = parseMessage<proto::QuitRoomResponse>(data, len);
-    if (answer && answer->result() == proto::SUCCESS &&
-        answer->idx() == PlayerLoginInfo::getInstance()->getIdx())
-        stage().replaceScene(HallScene::create(), Transition::fadeTilesToTopRight(LEAVE_SECONDS));
+    if (answer && answer->result() == proto::SUCCESS)
+        onPlayerQuit(answer->idx());
 }
 
 void DMGameSceneOnLine::onGetAgoraTokenResponse(const char* data, int len)

@@ -3,7 +3,7 @@
 #include "Games/Domino/DMGameTypes.h"
 #include "Games/Domino/utils/DMPlayerInfo.h"
 #include "Games/Domino/utils/DMRoundInfo.h"
-#include "core/Engine.h"
+#include "Games/common/OnlineGameScene.h"
 
 namespace ClientDomino {
 class DominoGameResult;
@@ -15,8 +15,8 @@ class DMGameLayer;
 class DMRoundLayer;
 
 /// A running Domino game. The server decides everything; the scene receives its messages and shows them
-/// on the table. It closes the connection and lets the players go when it leaves the stage.
-class DMGameSceneOnLine : public Scene {
+/// on the table. It lets the players go when it leaves the stage.
+class DMGameSceneOnLine : public OnlineGameScene {
 public:
     /// The players have their seats already. Null if the table cannot be built.
     static DMGameSceneOnLine* createWithModelAndNum(int bet, DMGAME_MODEL model, DMGAME_NUM num,
@@ -25,14 +25,14 @@ public:
     const DMGameLayer& table() const { return *gameLayer_; }
 
 protected:
-    void onEnter() override;
     void onExit() override;
 
 private:
     bool initWithModelAndNum(int bet, DMGAME_MODEL model, DMGAME_NUM num, DMPlayerList players);
     bool initGameUI();
 
-    void onRecvMsg(int cmd, const char* data, int len);
+    WSController& gameConnection() const override;
+    void onRecvMsg(int cmd, const char* data, int len) override;
     void onGameEventResponse(const char* data, int len);
     void onQuitRoomResponse(const char* data, int len);
     void onGetAgoraTokenResponse(const char* data, int len);

@@ -77,7 +77,7 @@ void DMRoomSetScene::addModeChoice(Node& panel)
         group.addButton(button);
         position = position + MODE_STEP;
     }
-    group.onSelect([this](int index) { model_ = DMGAME_MODEL{index}; });
+    group.onSelect([this](int index) { clickCallBack(index); });
 }
 
 void DMRoomSetScene::addStartButton()

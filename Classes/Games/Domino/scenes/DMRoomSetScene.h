@@ -17,6 +17,8 @@ private:
     void addModeChoice(Node& panel);
     void addStartButton();
 
+    /// The mode button with this tag was tapped.
+    void clickCallBack(int tag) { model_ = DMGAME_MODEL{tag}; }
     void onClickStart() const;
 
     DMGAME_NUM num_ = DMGAME_NUM::TWO;

@@ -3,6 +3,13 @@
 #include "Games/Domino/utils/DMWSController.h"
 #include "core/services/LanguageInfo.h"
 
+namespace {
+
+constexpr const char* STAY_BUTTON = "Button_1";
+constexpr const char* LEAVE_BUTTON = "Button_2";
+
+} // namespace
+
 DMExitLayer* DMExitLayer::createWithCsb()
 {
     return build<DMExitLayer>(&DMExitLayer::initWithCsb);
@@ -14,7 +21,17 @@ bool DMExitLayer::initWithCsb()
         return false;
 
     LanguageInfo::getInstance()->translateScreen(*this);
-    panelChild<Button>("Button_1").withPressZoom().onClick([this] { removeFromParent(); });
-    panelChild<Button>("Button_2").withPressZoom().onClick([] { DMWSController::getInstance()->quitRoom(); });
+    for (const char* name : {STAY_BUTTON, LEAVE_BUTTON}) {
+        auto& button = panelChild<Button>(name);
+        button.withPressZoom().onClick([this, &button] { clickCallBack(button); });
+    }
     return true;
+}
+
+void DMExitLayer::clickCallBack(const Button& button)
+{
+    if (button.name() == STAY_BUTTON)
+        removeFromParent();
+    else
+        DMWSController::getInstance()->quitRoom();
 }

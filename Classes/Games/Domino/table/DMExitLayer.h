@@ -11,4 +11,5 @@ public:
 
 private:
     bool initWithCsb();
+    void clickCallBack(const Button& button);
 };

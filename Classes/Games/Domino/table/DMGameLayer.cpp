@@ -5,9 +5,9 @@
 #include "Games/Domino/table/DMLineDesk.h"
 #include "Games/Domino/table/DMTableLayout.h"
 #include "Games/Domino/table/DMTopView.h"
+#include "Games/common/RoomVoice.h"
 #include "core/NotificationNames.h"
 #include "core/panels/GameRulePanel.h"
-#include "core/services/AgoraVoiceController.h"
 #include "core/services/SoundManager.h"
 #include "core/widgets/BGRander.h"
 
@@ -32,13 +32,14 @@ bool DMGameLayer::initWithModelAndNum(DMGAME_MODEL model, DMGAME_NUM num)
     addChild(BGRander::createWithFilename("Games/Domino/game/dominobg.png"));
     addHands(num);
     if (model == DMGAME_MODEL::ALL_FIVE)
-        desk_ = addChild(make<DMCrossDesk>(num), DM_Z_DESK);
+        deskNode_ = addChild(make<DMCrossDesk>(num), DM_Z_DESK);
     else
-        desk_ = addChild(make<DMLineDesk>(), DM_Z_DESK);
-    ownTurn_.emplace(*handsBySeat_.at(DM_OWN_SEAT), *desk_);
+        deskNode_ = addChild(make<DMLineDesk>(), DM_Z_DESK);
+    ownTurn_.emplace(*handAreas_.at(DM_OWN_SEAT), *deskNode_);
     const Vec2 chatPlace = visibleCentre() + CHAT_OFFSET + notchShift(DM_OWN_SEAT);
     chatView_ = addChild(DMChatView::createViewWithPos(chatPlace), DM_Z_PANELS);
     topView_ = addChild(DMTopView::createWithModelAndNum(model, num), DM_Z_TOP_BAR);
+    voice_ = &add<RoomVoice>();
     return chatView_ && topView_;
 }
 
@@ -47,7 +48,7 @@ void DMGameLayer::addHands(DMGAME_NUM num)
     Node& handAreaNode = addChild(make<Node>(), DM_Z_HANDS)->setPosition(visibleCentre());
     for (int seat = DM_OWN_SEAT; seat < DM_SEAT_COUNT; ++seat)
         if (num == DMGAME_NUM::FOUR || seat == DM_OWN_SEAT || seat == DM_TOP_SEAT)
-            handsBySeat_[seat] = &handAreaNode.add<DMHand>(seat);
+            handAreas_[seat] = &handAreaNode.add<DMHand>(seat);
 }
 
 void DMGameLayer::onEnter()
@@ -62,14 +63,9 @@ void DMGameLayer::onEnter()
     });
 }
 
-void DMGameLayer::onExit()
-{
-    AgoraVoiceController::getInstance()->leaveChannel();
-}
-
 void DMGameLayer::addPlayer(DMPlayerInfo* player)
 {
-    if (!handsBySeat_.contains(player->getSitNum()))
+    if (!handAreas_.contains(player->getSitNum()))
         return;
     if (DMPlayerOnline* seat = addChild(DMPlayerOnline::createWithPlayerInfo(player), DM_Z_SEATS))
         seatMap_.try_emplace(player->getId(), seat);
@@ -84,7 +80,7 @@ DMPlayerOnline* DMGameLayer::seatOf(int playerId) const
 DMHand* DMGameLayer::handOf(int playerId) const
 {
     const DMPlayerOnline* seat = seatOf(playerId);
-    return seat ? handsBySeat_.at(seat->getSitNum()) : nullptr;
+    return seat ? handAreas_.at(seat->getSitNum()) : nullptr;
 }
 
 bool DMGameLayer::isOwnPlayer(int playerId) const
@@ -115,7 +111,7 @@ void DMGameLayer::autoDominoCard(int playerId, DM_CARD_INFO tile)
     if (const auto played = std::ranges::find(held, tile.id, &DM_CARD_INFO::id); played != held.end())
         held.erase(played);
     seat->getPlayerInfo()->setDmCardVec(std::move(held));
-    desk_->lay(tile, handOf(playerId)->release(tile.id));
+    deskNode_->lay(tile, handOf(playerId)->release(tile.id));
 }
 
 void DMGameLayer::insertPlayerAutoFillDomino(int playerId, const std::vector<DM_CARD_INFO>& tiles)
@@ -141,8 +137,8 @@ void DMGameLayer::createPassNode(int playerId)
 void DMGameLayer::resetRound()
 {
     ownTurn_->withdrawOffer();
-    desk_->clear();
-    for (const auto& [seat, hand] : handsBySeat_)
+    deskNode_->clear();
+    for (const auto& [seat, hand] : handAreas_)
         hand->clear();
 }
 
@@ -182,7 +178,7 @@ void DMGameLayer::showPlayerCardHight(int playerId)
 
 void DMGameLayer::showAllFivePlayerCardHight(int playerId)
 {
-    if (desk_->openEnds().empty())
+    if (deskNode_->openEnds().empty())
         setPlayerCardNext(playerId);
     else
         showPlayerCardHight(playerId);
@@ -208,9 +204,7 @@ void DMGameLayer::setPlayerScore(const std::vector<DM_ROUND_INFO>& rows)
 
 void DMGameLayer::initVoice(const std::string& token, const std::string& channel)
 {
-    if (!std::exchange(pollsVoice_, true))
-        everyFrame([](float) { AgoraVoiceController::getInstance()->poll(); });
-    AgoraVoiceController::getInstance()->joinChannel(token, channel);
+    voice_->join(token, channel);
 }
 
 void DMGameLayer::onRecvChatMsg(int playerId, bool isEmoji, const std::string& text)

@@ -10,6 +10,7 @@
 
 class DMChatView;
 class DMTopView;
+class RoomVoice;
 
 /// The Domino table: the seats, their hands and the desk. The game scene turns each event of the server
 /// into one of these operations; one that names a player without a seat does nothing.
@@ -55,14 +56,13 @@ public:
 
     // What is on the table.
 
-    const DMDesk& desk() const { return *desk_; }
+    const DMDesk& desk() const { return *deskNode_; }
     /// Null for a player without a seat.
     DMPlayerOnline* seatOf(int playerId) const;
     DMHand* handOf(int playerId) const;
 
 protected:
     void onEnter() override;
-    void onExit() override;
 
 private:
     bool initWithModelAndNum(DMGAME_MODEL model, DMGAME_NUM num);
@@ -71,11 +71,11 @@ private:
     bool isOwnPlayer(int playerId) const;
 
     DMGAME_MODEL model_ = DMGAME_MODEL::DREW_GAME;
-    DMDesk* desk_ = nullptr;
+    DMDesk* deskNode_ = nullptr;
     DMTopView* topView_ = nullptr;
     DMChatView* chatView_ = nullptr;
-    std::map<int, DMHand*> handsBySeat_;
+    std::map<int, DMHand*> handAreas_;
     std::map<int, DMPlayerOnline*> seatMap_;
     std::optional<DMOwnTurn> ownTurn_;
-    bool pollsVoice_ = false;
+    RoomVoice* voice_ = nullptr;
 };

@@ -93,7 +93,7 @@ Vec2 DMHand::release(int tileId)
         return worldBounds().centre();
 
     const Vec2 origin = tile->worldBounds().centre();
-    if (tile == raised_)
+    if (tile == selectedTile_)
         lower();
     std::erase(tiles_, tile);
     tile->removeFromParent();
@@ -113,7 +113,7 @@ void DMHand::raise(DMCardItem& tile)
     lower();
     if (tile.isRunningActions())
         refreshDmCardPosition();
-    raised_ = &tile;
+    selectedTile_ = &tile;
     tile.setY(TILE_Y + RAISE);
     selectFrame_ = &tile.add<Sprite>("Games/Domino/game/domino_bg_select.png");
     selectFrame_->setPosition(tile.size().centre()).setScale(FRAME_SCALE);
@@ -121,10 +121,10 @@ void DMHand::raise(DMCardItem& tile)
 
 void DMHand::lower()
 {
-    if (!raised_)
+    if (!selectedTile_)
         return;
     std::exchange(selectFrame_, nullptr)->removeFromParent();
-    std::exchange(raised_, nullptr)->setY(TILE_Y);
+    std::exchange(selectedTile_, nullptr)->setY(TILE_Y);
 }
 
 void DMHand::addTile(int playerId, const DM_CARD_INFO& tile, int zOrder)
@@ -149,6 +149,6 @@ void DMHand::refreshDmCardPosition()
     for (size_t index = 0; index < tiles_.size(); ++index) {
         DMCardItem& tile = *tiles_[index];
         tile.stopAllActions();
-        tile.setScale(1).setPosition(placeOf(index) + Vec2{0, &tile == raised_ ? RAISE : 0});
+        tile.setScale(1).setPosition(placeOf(index) + Vec2{0, &tile == selectedTile_ ? RAISE : 0});
     }
 }

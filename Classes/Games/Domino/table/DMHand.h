@@ -29,7 +29,7 @@ public:
     void raise(DMCardItem& tile);
     void lower();
     /// Null if no tile is lifted.
-    DMCardItem* raised() const { return raised_; }
+    DMCardItem* raised() const { return selectedTile_; }
 
 private:
     void addTile(int playerId, const DM_CARD_INFO& tile, int zOrder);
@@ -40,6 +40,6 @@ private:
 
     int seat_;
     std::vector<DMCardItem*> tiles_;
-    DMCardItem* raised_ = nullptr;
+    DMCardItem* selectedTile_ = nullptr;
     Node* selectFrame_ = nullptr;
 };

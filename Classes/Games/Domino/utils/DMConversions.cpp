@@ -1,5 +1,7 @@
 #include "Games/Domino/utils/DMConversions.h"
 
+#include "Games/common/PlayerProfile.h"
+
 #include <algorithm>
 
 namespace domino {
@@ -65,20 +67,10 @@ DM_MY_INFO toMyInfo(const ClientDomino::PlayerInfo& account)
 
 DM_PLAYER_INFO toPlayerInfo(const ClientDomino::PlayerShowInfo& player)
 {
-    const auto& profile = player.fplayerinfo();
-    return {.score = player.score(),
-            .roundScore = player.roundscore(),
-            .idx = profile.idx(),
-            .faceId = profile.faceid(),
-            .nikeName = profile.nikename(),
-            .faceUrl = profile.faceurl(),
-            .placeId = profile.placeid(),
-            .ftype = profile.ftype(),
-            .country = profile.country(),
-            .level = profile.level(),
-            .viplevel = profile.viplevel(),
-            .winCount = profile.wincount(),
-            .totalCount = profile.totalcount()};
+    auto info = recordWithProfile<DM_PLAYER_INFO>(player.fplayerinfo());
+    info.score = player.score();
+    info.roundScore = player.roundscore();
+    return info;
 }
 
 std::vector<DM_ROUND_INFO> toRankedLines(const ClientDomino::DominoRoundInfo& result)

@@ -32,7 +32,7 @@ void LDBoard::addPieces(int seat, const std::vector<LD_CHESS_INFO>& pieces, Owne
 {
     for (const LD_CHESS_INFO& info : pieces) {
         LDChess* widget = LDChess::createWithInfo(seat, info);
-        if (!widget || !pieces_.emplace(info.chessId, Piece{widget, owner}).second)
+        if (!widget || !chessMap_.emplace(info.chessId, Piece{widget, owner}).second)
             continue;
         widget->setName("chess_" + std::to_string(info.chessId)).setTag(levelOf(owner));
         pieceLayer_->addChild(widget, levelOf(owner));
@@ -43,14 +43,14 @@ void LDBoard::addPieces(int seat, const std::vector<LD_CHESS_INFO>& pieces, Owne
 
 void LDBoard::addMoveInfo(const LD_MOVE_DATA& option)
 {
-    if (const auto found = pieces_.find(option.chessId);
-        found != pieces_.end() && found->second.owner != Owner::Remote)
+    if (const auto found = chessMap_.find(option.chessId);
+        found != chessMap_.end() && found->second.owner != Owner::Remote)
         found->second.widget->addMoveInfo(option);
 }
 
 void LDBoard::setChessStatus(bool selectable)
 {
-    for (const auto& [id, piece] : pieces_) {
+    for (const auto& [id, piece] : chessMap_) {
         if (piece.owner != Owner::Remote)
             piece.widget->setChessStatus(selectable);
     }
@@ -58,7 +58,7 @@ void LDBoard::setChessStatus(bool selectable)
 
 void LDBoard::movePiece(int chessId, int area, int grid, int type, float time, int linkId)
 {
-    if (const auto found = pieces_.find(chessId); found != pieces_.end()) {
+    if (const auto found = chessMap_.find(chessId); found != chessMap_.end()) {
         found->second.widget->setZOrder(WALKING_Z);
         found->second.widget->chessMove(area, grid, type, time, linkId);
     }
@@ -68,7 +68,7 @@ void LDBoard::spread(LDSquare square, int newcomer)
 {
     std::vector<Piece> sharing;
     std::optional<Piece> last;
-    for (const auto& [id, piece] : pieces_) {
+    for (const auto& [id, piece] : chessMap_) {
         if (piece.widget->square() != square || piece.widget->isMoving())
             continue;
         if (id == newcomer)

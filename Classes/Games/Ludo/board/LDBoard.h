@@ -32,5 +32,5 @@ private:
     static void showMultipleChess(const std::vector<Piece>& pieces);
 
     Node* pieceLayer_;
-    std::map<int, Piece> pieces_;
+    std::map<int, Piece> chessMap_;
 };

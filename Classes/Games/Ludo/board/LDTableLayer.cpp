@@ -21,8 +21,8 @@ void LDTableLayer::initTable(LDGAME_MODEL model, LDTopView* topView, int nearCol
     setSize(visibleSize());
     addChild(BGRander::createWithFilename("Games/Ludo/game/bg.png"));
     addChild(topView, TOP_Z);
-    board_ = &add<LDBoard>(nearColour);
-    board_->setPosition(visibleCentre());
+    boardNode_ = &add<LDBoard>(nearColour);
+    boardNode_->setPosition(visibleCentre());
 }
 
 void LDTableLayer::addSeat(int idx, LDSeat* seat, bool hasCaptured)
@@ -41,7 +41,7 @@ void LDTableLayer::initChesses(int seat, const std::vector<LD_CHESS_INFO>& chess
         selectNumAlert_ =
             addChild(LDSelectNumAlert::createWithColor(colour, owner == LDBoard::Owner::Shared), POPUP_Z);
     }
-    board_->addPieces(seat, chesses, owner);
+    boardNode_->addPieces(seat, chesses, owner);
 }
 
 LDSeat* LDTableLayer::seatOf(int idx) const
@@ -54,9 +54,12 @@ void LDTableLayer::onEnter()
 {
     observe(notifications::LD_CHESS_MOVE_END, [this](Value& walk) { checkChessAreaGrid(walk); });
     observe(notifications::LD_CHOOSE_CHESS, [this](Value& piece) { onChooseChess(piece); });
-    observe(notifications::GAME_RULE, [this](Value&) {
-        addChild(GameRulePanel::createPanel(LUDO_GAME_ID, static_cast<int>(model_)), CONTROLS_Z);
-    });
+    observe(notifications::GAME_RULE, [this](Value&) { onRecvRule(); });
+}
+
+void LDTableLayer::onRecvRule()
+{
+    addChild(GameRulePanel::createPanel(LUDO_GAME_ID, static_cast<int>(model_)), CONTROLS_Z);
 }
 
 void LDTableLayer::setTurn(int idx)
@@ -113,7 +116,7 @@ void LDTableLayer::onGridEventFight(int idx)
 
 void LDTableLayer::setChessStatus(bool selectable)
 {
-    board_->setChessStatus(selectable);
+    boardNode_->setChessStatus(selectable);
     if (!selectable && selectNumAlert_)
         selectNumAlert_->setVisible(false);
 }
@@ -121,15 +124,15 @@ void LDTableLayer::setChessStatus(bool selectable)
 void LDTableLayer::chessMove(int chessId, int area, int grid, int type, float time, int linkId)
 {
     setChessStatus(false);
-    board_->movePiece(chessId, area, grid, type, time, linkId);
+    boardNode_->movePiece(chessId, area, grid, type, time, linkId);
 }
 
 void LDTableLayer::checkChessAreaGrid(const Value& walk)
 {
     const int chessId = walk["chessId"].asInt();
     const LDSquare reached{walk["area"].asInt(), walk["grid"].asInt()};
-    board_->spread(reached, chessId);
-    board_->spread({walk["preArea"].asInt(), walk["preGrid"].asInt()}, chessId);
+    boardNode_->spread(reached, chessId);
+    boardNode_->spread({walk["preArea"].asInt(), walk["preGrid"].asInt()}, chessId);
     onWalkEnded(reached);
 }
 
@@ -138,5 +141,5 @@ void LDTableLayer::onChooseChess(const Value& piece)
     const auto* chess = dynamic_cast<LDChess*>(piece.asNode());
     if (chess && selectNumAlert_)
         selectNumAlert_->setAlertPosAndData(chess->getCanMoveList(),
-                                            toLocal(board_->toWorld(chess->position())));
+                                            toLocal(boardNode_->toWorld(chess->position())));
 }

@@ -20,7 +20,7 @@ public:
     /// Player `idx` has captured, which opens that player's home column.
     void onGridEventFight(int idx);
 
-    void addChessMoveInfo(const LD_MOVE_DATA& option) { board_->addMoveInfo(option); }
+    void addChessMoveInfo(const LD_MOVE_DATA& option) { boardNode_->addMoveInfo(option); }
     void setChessStatus(bool selectable);
     void chessMove(int chessId, int area, int grid, int type, float time, int linkId);
 
@@ -52,9 +52,10 @@ protected:
 private:
     void checkChessAreaGrid(const Value& walk);
     void onChooseChess(const Value& piece);
+    void onRecvRule();
 
     LDGAME_MODEL model_ = LDGAME_MODEL::CLASSIC;
-    LDBoard* board_ = nullptr;
+    LDBoard* boardNode_ = nullptr;
     std::map<int, LDSeat*> seatMap_;
     std::optional<int> throwingIdx_;
     LDSelectNumAlert* selectNumAlert_ = nullptr;

@@ -3,9 +3,9 @@
 #include "Games/Ludo/board/LDTopView.h"
 #include "Games/Ludo/online/LDChatView.h"
 #include "Games/Ludo/online/LDPlayerOnline.h"
+#include "Games/common/RoomVoice.h"
 #include "core/account/PlayerLoginInfo.h"
 #include "core/panels/GameResultPanel.h"
-#include "core/services/AgoraVoiceController.h"
 
 namespace {
 
@@ -33,12 +33,8 @@ bool LDGameLayer::initWithPlayerInfos(const std::map<int, LD_PLAYER_INFO>& playe
 
     chatView_ = addChild(
         LDChatView::createViewWithPos({(visibleSize().width - CHAT_WIDTH) / 2, safeArea().y}), CONTROLS_Z);
+    voice_ = &add<RoomVoice>();
     return chatView_ != nullptr;
-}
-
-void LDGameLayer::onExit()
-{
-    AgoraVoiceController::getInstance()->leaveChannel();
 }
 
 LDPlayerOnline* LDGameLayer::onlineSeatOf(int idx) const
@@ -92,7 +88,5 @@ void LDGameLayer::onRecvChetMsg(int idx, bool isEmoji, const std::string& text)
 
 void LDGameLayer::initVoice(const std::string& token, const std::string& channel)
 {
-    if (!std::exchange(pollsVoice_, true))
-        everyFrame([](float) { AgoraVoiceController::getInstance()->poll(); });
-    AgoraVoiceController::getInstance()->joinChannel(token, channel);
+    voice_->join(token, channel);
 }

@@ -4,6 +4,7 @@
 
 class LDChatView;
 class LDPlayerOnline;
+class RoomVoice;
 
 /// The table of an online game, turned so that the own yard is at the lower left. To what every table
 /// has it adds the rethrow, automatic play, chat, voice and the result.
@@ -28,14 +29,11 @@ public:
     /// Joins the room's voice channel, until the layer leaves the screen.
     void initVoice(const std::string& token, const std::string& channel);
 
-protected:
-    void onExit() override;
-
 private:
     bool initWithPlayerInfos(const std::map<int, LD_PLAYER_INFO>& players);
     LDPlayerOnline* onlineSeatOf(int idx) const;
 
     LDChatView* chatView_ = nullptr;
     bool hasResult_ = false;
-    bool pollsVoice_ = false;
+    RoomVoice* voice_ = nullptr;
 };

@@ -5,17 +5,9 @@
 #include "Games/Ludo/utils/LDWSController.h"
 #include "Games/Ludo/utils/protobuf/ChessGame.pb.h"
 #include "Games/common/ChatMessage.h"
-#include "Hall/lobby/HallScene.h"
-#include "core/account/PlayerLoginInfo.h"
 #include "core/net/ParseMessage.h"
 
 namespace proto = ChessGame;
-
-namespace {
-
-constexpr float LEAVE_SECONDS = 1;
-
-} // namespace
 
 LDGameSceneOnline* LDGameSceneOnline::createWithPlayerInfos(int bet,
                                                             const std::map<int, LD_PLAYER_INFO>& players)
@@ -35,8 +27,7 @@ bool LDGameSceneOnline::initWithPlayerInfos(int bet, const std::map<int, LD_PLAY
 
 void LDGameSceneOnline::onEnter()
 {
-    LDWSController::getInstance()->setOnRecvCallback(*this,
-                                                     std::bind_front(&LDGameSceneOnline::onRecvMsg, this));
+    OnlineGameScene::onEnter();
 
     // Any touch that no control takes shows that the player is back.
     TouchListener listener;
@@ -50,9 +41,13 @@ void LDGameSceneOnline::onEnter()
 
 void LDGameSceneOnline::onExit()
 {
-    LDWSController::getInstance()->closeConnect();
-    LDWSController::getInstance()->setOnRecvCallback(nullptr);
+    OnlineGameScene::onExit();
     removeTouchListener();
+}
+
+WSController& LDGameSceneOnline::gameConnection() const
+{
+    return *LDWSController::getInstance();
 }
 
 void LDGameSceneOnline::onRecvMsg(int cmd, const char* data, int len)
@@ -84,9 +79,8 @@ void LDGameSceneOnline::onRecvMsg(int cmd, const char* data, int len)
 void LDGameSceneOnline::onQuitRoomResponse(const char* data, int len)
 {
     const auto answer = parseMessage<proto::QuitRoomResponse>(data, len);
-    if (answer && answer->result() == proto::SUCCESS &&
-        answer->idx() == PlayerLoginInfo::getInstance()->getIdx())
-        stage().replaceScene(HallScene::create(), Transition::fadeTilesToTopRight(LEAVE_SECONDS));
+    if (answer && answer->result() == proto::SUCCESS)
+        onPlayerQuit(answer->idx());
 }
 
 void LDGameSceneOnline::onOperateResponse(const char* data, int len)

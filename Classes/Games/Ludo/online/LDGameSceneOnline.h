@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Games/Ludo/rules/LDRecords.h"
-#include "core/Engine.h"
+#include "Games/common/OnlineGameScene.h"
 
 class LDGameLayer;
 
@@ -10,8 +10,8 @@ class PlayerShowInfo;
 }
 
 /// A running online game. The server decides everything: the scene turns each of its messages into one
-/// call on the table, and closes the connection when it leaves the screen.
-class LDGameSceneOnline : public Scene {
+/// call on the table.
+class LDGameSceneOnline : public OnlineGameScene {
 public:
     /// `players` are by id, with their seats on the screen, colours and pieces. Null if a layout is faulty.
     static LDGameSceneOnline* createWithPlayerInfos(int bet, const std::map<int, LD_PLAYER_INFO>& players);
@@ -23,7 +23,8 @@ protected:
 private:
     bool initWithPlayerInfos(int bet, const std::map<int, LD_PLAYER_INFO>& players);
 
-    void onRecvMsg(int cmd, const char* data, int len);
+    WSController& gameConnection() const override;
+    void onRecvMsg(int cmd, const char* data, int len) override;
     void onQuitRoomResponse(const char* data, int len);
     void onOperateResponse(const char* data, int len);
     void onGridEventResponse(const char* data, int len);

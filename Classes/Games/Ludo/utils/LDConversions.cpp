@@ -1,33 +1,22 @@
 #include "Games/Ludo/utils/LDConversions.h"
 
 #include "Games/Ludo/utils/protobuf/ChessGame.pb.h"
+#include "Games/common/PlayerProfile.h"
 
 LD_PLAYER_INFO toPlayerInfo(const ChessGame::PlayerShowInfo& message)
 {
-    const ChessGame::FPlayerShowInfo& profile = message.fplayerinfo();
-    return {
-        .idx = profile.idx(),
-        .faceId = profile.faceid(),
-        .nikeName = profile.nikename(),
-        .faceUrl = profile.faceurl(),
-        .placeId = profile.placeid(),
-        .ftype = profile.ftype(),
-        .country = profile.country(),
-        .level = profile.level(),
-        .viplevel = profile.viplevel(),
-        .winCount = profile.wincount(),
-        .totalCount = profile.totalcount(),
-        .sitNum = message.sitnum(),
-        .isSignUp = message.issignup() != 0,
-        .winIndex = message.winindex(),
-        .isLeft = message.isleft() != 0,
-        .isFighted = message.isfighted() != 0,
-        .diceNum = {message.dicenum().begin(), message.dicenum().end()},
-        .buff = {message.buff().begin(), message.buff().end()},
-        .isInSysTrust = message.isinsystrust() != 0,
-        .reThrowNum = message.rethrownum(),
-        .reThrowCost = message.rethrowcost(),
-    };
+    auto info = recordWithProfile<LD_PLAYER_INFO>(message.fplayerinfo());
+    info.sitNum = message.sitnum();
+    info.isSignUp = message.issignup() != 0;
+    info.winIndex = message.winindex();
+    info.isLeft = message.isleft() != 0;
+    info.isFighted = message.isfighted() != 0;
+    info.diceNum = {message.dicenum().begin(), message.dicenum().end()};
+    info.buff = {message.buff().begin(), message.buff().end()};
+    info.isInSysTrust = message.isinsystrust() != 0;
+    info.reThrowNum = message.rethrownum();
+    info.reThrowCost = message.rethrowcost();
+    return info;
 }
 
 LD_CHESS_INFO toChessInfo(const ChessGame::ChessData& message)
