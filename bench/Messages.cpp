@@ -21,7 +21,8 @@ std::string payloadOf(int number)
     return payload;
 }
 
-/// A client whose frames run in real time, and a server on a thread of its own that sends what it is asked for.
+/// A client whose frames run in real time, and a server on a thread of its own that sends what it is asked
+/// for.
 class Messages : public LiveTest {
 public:
     Figures burst(benchmark::State& state)
@@ -111,5 +112,6 @@ private:
 
 Measurements messageMeasurements()
 {
-    return {measurement("messages/single", 9, &Messages::single), measurement("messages/burst", 5, &Messages::burst)};
+    return {measurement("messages/single", 9, &Messages::single),
+            measurement("messages/burst", 5, &Messages::burst)};
 }

@@ -21,8 +21,8 @@ using Measurements = std::vector<Measurement>;
 
 /// A measurement that is a member of a test fixture, and is taken on a fresh one.
 template <class Fixture, class... Parameters, class... Arguments>
-Measurement measurement(std::string name, int rounds, Figures (Fixture::*take)(benchmark::State&, Parameters...),
-                        Arguments... arguments)
+Measurement measurement(std::string name, int rounds,
+                        Figures (Fixture::*take)(benchmark::State&, Parameters...), Arguments... arguments)
 {
     struct Standalone : Fixture {
         ~Standalone() override { this->TearDown(); }

@@ -156,7 +156,8 @@ void GlProgram::setTint(Color color)
         return;
     tint_ = color;
     const float alpha = color.a / 255.0F;
-    glUniform4f(tintUniform_, color.r / 255.0F * alpha, color.g / 255.0F * alpha, color.b / 255.0F * alpha, alpha);
+    glUniform4f(tintUniform_, color.r / 255.0F * alpha, color.g / 255.0F * alpha, color.b / 255.0F * alpha,
+                alpha);
 }
 
 void GlProgram::setMask(int index, const Affine& worldToUv, float alphaThreshold) const

@@ -24,7 +24,10 @@ struct Dimensions {
 struct Header {
     std::string_view bytes;
 
-    unsigned byte(std::size_t at) const { return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0; }
+    unsigned byte(std::size_t at) const
+    {
+        return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0;
+    }
     unsigned big16(std::size_t at) const { return byte(at) << 8 | byte(at + 1); }
     unsigned big32(std::size_t at) const { return big16(at) << 16 | big16(at + 2); }
     unsigned little16(std::size_t at) const { return byte(at + 1) << 8 | byte(at); }
@@ -102,7 +105,8 @@ std::optional<Bitmap> finishPng(png_image& image)
 std::optional<Bitmap> loadPng(std::string_view bytes)
 {
     png_image image{.version = PNG_IMAGE_VERSION};
-    return png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) ? finishPng(image) : std::nullopt;
+    return png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) ? finishPng(image)
+                                                                                : std::nullopt;
 }
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -115,13 +119,14 @@ std::optional<Bitmap> loadSurface(std::string_view bytes)
     SDL_RWclose(stream);
     if (!decoded)
         return std::nullopt;
-    const Surface straight(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    const Surface straight(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0),
+                           SDL_FreeSurface);
     if (!straight)
         return std::nullopt;
 
     Bitmap bitmap = Bitmap::blank(straight->w, straight->h);
-    SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, straight->pixels, straight->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4);
+    SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, straight->pixels,
+                         straight->pitch, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * 4);
     return bitmap;
 }
 

@@ -123,7 +123,8 @@ void Button::draw(DrawList& list, const DrawState& state)
         return;
     if (paint.greyed)
         paint.color = paint.color.faded(DISABLED_TITLE_OPACITY);
-    title_.draw(list, state.toWorld * Affine::translation(size().centre() - title_.size().centre()), paint.color);
+    title_.draw(list, state.toWorld * Affine::translation(size().centre() - title_.size().centre()),
+                paint.color);
 }
 
 void Button::drawWithChildren(DrawList& list, const DrawState& state, const DrawState& forChildren)

@@ -37,7 +37,8 @@ void CheckBox::draw(DrawList& list, const DrawState& state)
     // The mark is centred on the box and stretches with it.
     const Size mark{mark_.size().width * size().width / box_.size().width,
                     mark_.size().height * size().height / box_.size().height};
-    mark_.draw(list, state.toWorld * Affine::translation(size().centre() - mark.centre()), Rect::of(mark), paint);
+    mark_.draw(list, state.toWorld * Affine::translation(size().centre() - mark.centre()), Rect::of(mark),
+               paint);
 }
 
 } // namespace engine

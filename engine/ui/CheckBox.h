@@ -8,7 +8,10 @@ namespace engine {
 class CheckBox : public Widget {
 public:
     CheckBox() { setTouchEnabled(true); }
-    explicit CheckBox(const std::string& box, const std::string& mark = {}) : CheckBox() { setPictures(box, mark); }
+    explicit CheckBox(const std::string& box, const std::string& mark = {}) : CheckBox()
+    {
+        setPictures(box, mark);
+    }
 
     /// An empty path stands for no picture.
     CheckBox& setPictures(const std::string& box, const std::string& mark = {});

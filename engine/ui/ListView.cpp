@@ -63,7 +63,8 @@ void ListView::onReshaped()
 void ListView::drawInnerArea(DrawList& list, const DrawState&, const DrawState& forChildren)
 {
     const Rect view = areaInView();
-    const Rect reach{view.x - OVERHANG, view.y - OVERHANG, view.width + 2 * OVERHANG, view.height + 2 * OVERHANG};
+    const Rect reach{view.x - OVERHANG, view.y - OVERHANG, view.width + 2 * OVERHANG,
+                     view.height + 2 * OVERHANG};
     for (const auto& item : items()) {
         if (item->bounds().overlaps(reach))
             item->visit(list, forChildren);

@@ -8,8 +8,8 @@ void LoadingBar::drawFilled(const Picture& bar, DrawList& list, const Affine& to
     if (bar.slice != Insets{})
         return bar.draw(list, toWorld, filled, paint);
     if (bar && !filled.isEmpty())
-        list.addPicture(bar.texture, toWorld, filled, {0, 0, bar.size().width * percent_ / FULL, bar.size().height},
-                        paint);
+        list.addPicture(bar.texture, toWorld, filled,
+                        {0, 0, bar.size().width * percent_ / FULL, bar.size().height}, paint);
 }
 
 void LoadingBar::draw(DrawList& list, const DrawState& state)

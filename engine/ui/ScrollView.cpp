@@ -76,7 +76,8 @@ void ScrollView::listen()
         .moved = [this](const Touch& touch) { moveTouch(touch); },
         .ended = [this](const Touch& touch) { endTouch(touch); },
         .cancelled = [this](const Touch&) { motion_.release(); },
-        .wheel = [this](float notches) { scrollTo(motion_.destination() - notches * WHEEL_STEP, WHEEL_SECONDS); },
+        .wheel =
+            [this](float notches) { scrollTo(motion_.destination() - notches * WHEEL_STEP, WHEEL_SECONDS); },
         .watchesChildren = true,
     });
 }
@@ -140,7 +141,8 @@ Rect ScrollView::scrollBarRect() const
     const float view = lengthOf(size());
     const float track = view - 2 * BAR_MARGIN;
     const float length = std::max(BAR_LEAST_LENGTH, track * view / lengthOf(innerSize()));
-    const float start = BAR_MARGIN + (track - length) * std::clamp(scrollOffset() / motion_.limit(), 0.0F, 1.0F);
+    const float start =
+        BAR_MARGIN + (track - length) * std::clamp(scrollOffset() / motion_.limit(), 0.0F, 1.0F);
     if (isVertical())
         return {size().width - BAR_MARGIN - BAR_THICKNESS, view - start - length, BAR_THICKNESS, length};
     return {start, BAR_MARGIN, length, BAR_THICKNESS};

@@ -32,7 +32,8 @@ void Slider::draw(DrawList& list, const DrawState& state)
     picture().draw(list, state.toWorld, Rect::of(size()), paint);
     drawFilled(bar_, list, state.toWorld, paint);
     const Vec2 thumbCorner = Vec2{filledWidth(), size().height / 2} - thumb_.size().centre();
-    thumb_.draw(list, state.toWorld * Affine::translation(thumbCorner), Rect::of(thumb_.size()), controlPaint(state));
+    thumb_.draw(list, state.toWorld * Affine::translation(thumbCorner), Rect::of(thumb_.size()),
+                controlPaint(state));
 }
 
 } // namespace engine

@@ -28,7 +28,8 @@ void describeTile(proto::Domino& message, const DM_CARD_INFO& tile)
     message.set_desksort(tile.deskSort);
 }
 
-void describeTiles(google::protobuf::RepeatedPtrField<proto::Domino>& messages, const DominoGame::Tiles& tiles)
+void describeTiles(google::protobuf::RepeatedPtrField<proto::Domino>& messages,
+                   const DominoGame::Tiles& tiles)
 {
     for (const DM_CARD_INFO& tile : tiles)
         describeTile(*messages.Add(), tile);
@@ -36,7 +37,9 @@ void describeTiles(google::protobuf::RepeatedPtrField<proto::Domino>& messages, 
 
 } // namespace
 
-DominoRoom::DominoRoom(const RoomSetup& setup) : Room(setup), game_(DMGAME_MODEL{terms().mode}, seatCount()) {}
+DominoRoom::DominoRoom(const RoomSetup& setup) : Room(setup), game_(DMGAME_MODEL{terms().mode}, seatCount())
+{
+}
 
 void DominoRoom::greet(int seat)
 {

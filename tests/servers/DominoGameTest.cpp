@@ -16,7 +16,9 @@ void deal(DominoGame& game, const Tiles& first, const Tiles& second)
 {
     Tiles rest = tileSet();
     std::ranges::reverse(rest);
-    std::erase_if(rest, [&](const auto& each) { return std::ranges::count(first, each) + std::ranges::count(second, each) > 0; });
+    std::erase_if(rest, [&](const auto& each) {
+        return std::ranges::count(first, each) + std::ranges::count(second, each) > 0;
+    });
     rest.insert(rest.begin(), first.begin(), first.end());
     rest.insert(rest.begin() + DominoGame::HAND_SIZE, second.begin(), second.end());
     game.deal(rest);
@@ -26,7 +28,8 @@ void deal(DominoGame& game, const Tiles& first, const Tiles& second)
 int play(DominoGame& game, const DM_CARD_INFO& tile, int end)
 {
     const auto moves = game.moves();
-    const auto move = std::ranges::find_if(moves, [&](const auto& each) { return each.tileId == tile.id && each.deskSort == end; });
+    const auto move = std::ranges::find_if(
+        moves, [&](const auto& each) { return each.tileId == tile.id && each.deskSort == end; });
     if (move == moves.end())
         throw std::runtime_error("tile " + std::to_string(tile.id) + " may not be played there");
     const DominoGame::Player& player = game.player(game.turn());
@@ -66,7 +69,8 @@ TEST(DominoGameTest, ABlockedRoundGoesToTheLightestHandWhichLeadsTheNext)
     DominoGame game(DMGAME_MODEL::DREW_GAME, 2);
     deal(game, {tile(6, 6), tile(1, 0), tile(6, 2), tile(6, 3), tile(5, 4), tile(0, 0), tile(1, 1)},
          {tile(6, 0), tile(6, 1), tile(3, 2), tile(6, 4), tile(6, 5), tile(2, 2), tile(2, 0)});
-    for (const auto& [head, tail] : {std::pair{6, 6}, {6, 0}, {1, 0}, {6, 1}, {6, 2}, {3, 2}, {6, 3}, {6, 4}, {5, 4}, {6, 5}})
+    for (const auto& [head, tail] :
+         {std::pair{6, 6}, {6, 0}, {1, 0}, {6, 1}, {6, 2}, {3, 2}, {6, 3}, {6, 4}, {5, 4}, {6, 5}})
         play(game, tile(head, tail), FRONT);
 
     // Both ends show a six, and every six has been played.

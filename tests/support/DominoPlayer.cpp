@@ -26,7 +26,8 @@ std::array<Half, 2> halvesOf(const DMCardItem& tile)
 /// Whether two halves share at least half a side.
 bool touch(const Half& a, const Half& b)
 {
-    const auto [near, far] = std::minmax({std::abs(a.centre.x - b.centre.x), std::abs(a.centre.y - b.centre.y)});
+    const auto [near, far] =
+        std::minmax({std::abs(a.centre.x - b.centre.x), std::abs(a.centre.y - b.centre.y)});
     return std::abs(far - domino::HALF) < 1 && near < domino::HALF / 2 + 1;
 }
 
@@ -39,7 +40,8 @@ void expectJoined(std::span<DMCardItem* const> earlier, const DMCardItem& tile)
                 if (!touch(a, b))
                     continue;
                 ++joints;
-                EXPECT_EQ(a.pip, b.pip) << "tile " << tile.getCardInfo().id << " on " << other->getCardInfo().id;
+                EXPECT_EQ(a.pip, b.pip)
+                    << "tile " << tile.getCardInfo().id << " on " << other->getCardInfo().id;
             }
         }
     }
@@ -58,7 +60,8 @@ Size footprintOf(const Node& piece)
 bool DominoPlayer::takeTurn(const DMGameLayer& table)
 {
     std::vector<DMCardItem*> lit;
-    std::ranges::copy_if(table.handOf(playerId_)->tiles(), std::back_inserter(lit), std::not_fn(&DMCardItem::isGray));
+    std::ranges::copy_if(table.handOf(playerId_)->tiles(), std::back_inserter(lit),
+                         std::not_fn(&DMCardItem::isGray));
     if (lit.empty())
         return false;
 

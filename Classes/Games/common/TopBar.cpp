@@ -14,7 +14,8 @@ constexpr float LAYOUT_WIDTH = 750;
 void fitTopBar(Node& bar)
 {
     const float bottom = safeArea().top() - BAR_HEIGHT;
-    bar.setSize({visibleSize().width, visibleSize().height - bottom}).setPosition({visibleCentre().x, bottom});
+    bar.setSize({visibleSize().width, visibleSize().height - bottom})
+        .setPosition({visibleCentre().x, bottom});
 }
 
 Node& spreadOverWidth(Node& node)
@@ -28,7 +29,8 @@ void wireEffectSwitch(Button& button, const std::string& onTitle, const std::str
         const bool isOn = SoundManager::getInstance()->getEffectStatus();
         button.child("icon_on").setVisible(isOn);
         button.child("icon_off").setVisible(!isOn);
-        LanguageInfo::getInstance()->setTitleString(button.child<Label>("title").setText(isOn ? onTitle : offTitle));
+        LanguageInfo::getInstance()->setTitleString(
+            button.child<Label>("title").setText(isOn ? onTitle : offTitle));
     };
     showState();
     button.onClick([showState] {

@@ -83,5 +83,6 @@ void BattleView::openOfflineLudo()
 void BattleView::openDomino(int players)
 {
     HallWSController::getInstance()->setOnRecvCallback(nullptr);
-    stage().replaceScene(DMRoomSetScene::createWithNum(DMGAME_NUM{players}), Transition::rotateAndZoom(TRANSITION_SECONDS));
+    stage().replaceScene(DMRoomSetScene::createWithNum(DMGAME_NUM{players}),
+                         Transition::rotateAndZoom(TRANSITION_SECONDS));
 }

@@ -107,7 +107,8 @@ std::optional<Vec2> Attributes::point(std::string_view name) const
     if (!attribute)
         return std::nullopt;
     const auto words = wordsOf(*attribute, 2);
-    return Vec2{toLength(words[0], parent_.width, *attribute), toLength(words[1], parent_.height, *attribute)};
+    return Vec2{toLength(words[0], parent_.width, *attribute),
+                toLength(words[1], parent_.height, *attribute)};
 }
 
 std::optional<Size> Attributes::size(std::string_view name) const

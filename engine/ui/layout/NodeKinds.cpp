@@ -72,7 +72,8 @@ Node* makeButton(const Attributes& in)
 
 Node* makeCheckBox(const Attributes& in)
 {
-    return &make<CheckBox>(in.text("file"), in.text("mark"))->setSelected(in.flag("selected").value_or(false));
+    return &make<CheckBox>(in.text("file"), in.text("mark"))
+                ->setSelected(in.flag("selected").value_or(false));
 }
 
 Node* makeSlider(const Attributes& in)
@@ -127,8 +128,9 @@ struct Kind {
     bool showsText = false;
 };
 
-const Names COMMON_ATTRIBUTES{"name", "tag",     "style",   "pos",   "size", "anchor", "scale",     "rotation",
-                              "z",    "visible", "opacity", "color", "clip", "touch",  "touchSize", "enabled"};
+const Names COMMON_ATTRIBUTES{"name",  "tag",      "style",     "pos",     "size",    "anchor",
+                              "scale", "rotation", "z",         "visible", "opacity", "color",
+                              "clip",  "touch",    "touchSize", "enabled"};
 const Names PICTURE_ATTRIBUTES{"file", "pressed", "disabled", "mark", "bar", "thumb"};
 const Names SCROLL_ATTRIBUTES{"direction", "innerSize", "gap", "bounce"};
 
@@ -220,7 +222,8 @@ bool kindTakes(std::string_view type, std::string_view attribute)
 
 bool anyKindTakes(std::string_view attribute)
 {
-    return std::ranges::any_of(KINDS, [attribute](const auto& kind) { return kindTakes(kind.first, attribute); });
+    return std::ranges::any_of(KINDS,
+                               [attribute](const auto& kind) { return kindTakes(kind.first, attribute); });
 }
 
 bool namesPicture(std::string_view attribute)

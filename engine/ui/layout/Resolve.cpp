@@ -54,7 +54,8 @@ void checkPictures(const Element& element)
 void addCaption(Element& button, const Attribute& text)
 {
     Element caption{"Text", text.place};
-    caption.attributes = {{"name", {"title"}}, {"text", text}, {"fit", {CAPTION_WIDTH}}, {"align", {"centre"}}};
+    caption.attributes = {
+        {"name", {"title"}}, {"text", text}, {"fit", {CAPTION_WIDTH}}, {"align", {"centre"}}};
     if (const Attribute* style = button.find("captionStyle"))
         caption.attributes.emplace("style", *style);
     button.children.push_back(std::move(caption));
@@ -64,7 +65,8 @@ Element resolved(Element written, const Theme& theme, int depth)
 {
     Element element = flattened(std::move(written), theme, depth);
     // A style may serve several kinds of element; each keeps what applies to it.
-    std::erase_if(element.attributes, [&](const auto& entry) { return !kindTakes(element.type, entry.first); });
+    std::erase_if(element.attributes,
+                  [&](const auto& entry) { return !kindTakes(element.type, entry.first); });
     checkPictures(element);
     if (const Attribute* caption = element.find("caption"))
         addCaption(element, *caption);

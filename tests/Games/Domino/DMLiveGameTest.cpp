@@ -74,7 +74,8 @@ protected:
         while (!room().isSettled() && !HasFailure()) {
             step(0.1F);
             if (game().laid().size() == laid) {
-                EXPECT_EQ(me.takeTurn(table()), room().isWaitingFor(ownSeat()) || game().laid().size() > laid);
+                EXPECT_EQ(me.takeTurn(table()),
+                          room().isWaitingFor(ownSeat()) || game().laid().size() > laid);
                 continue;
             }
             laid = game().laid().size();

@@ -110,7 +110,8 @@ protected:
                 continue;
             EXPECT_NE(label->text(), "") << label->name();
             if (isArabic && !panel.starts_with("shop") && isCaption(*label)) {
-                EXPECT_TRUE(std::ranges::any_of(label->text(), [](unsigned char byte) { return byte > 127; })) << label->text();
+                EXPECT_TRUE(std::ranges::any_of(label->text(), [](unsigned char byte) { return byte > 127; }))
+                    << label->text();
             }
         }
         screenshot(panel + (isArabic ? "_ar_" : "_en_") + std::get<1>(GetParam()).name);

@@ -137,7 +137,9 @@ TEST_F(ControlsTest, AnImageFollowsItsPictureUntilItIsSized)
 TEST_F(ControlsTest, ACheckBoxReportsTapsButNotWhatItsOwnerSets)
 {
     std::vector<bool> changes;
-    place<CheckBox>(BOX, MARK).onChange([&](bool selected) { changes.push_back(selected); }).setSelected(true);
+    place<CheckBox>(BOX, MARK)
+        .onChange([&](bool selected) { changes.push_back(selected); })
+        .setSelected(true);
 
     tapAt(MIDDLE);
     tapAt(MIDDLE);

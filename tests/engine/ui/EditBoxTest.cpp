@@ -8,7 +8,10 @@ namespace {
 
 class EditBoxTest : public StageTest, public EditBoxDelegate {
 protected:
-    EditBoxTest() { box.setDelegate(this).setPlaceholder("Your name").setName("box").setPosition({375, 667}); }
+    EditBoxTest()
+    {
+        box.setDelegate(this).setPlaceholder("Your name").setName("box").setPosition({375, 667});
+    }
 
     void editBoxTextChanged(EditBox& changed, const std::string& text) override
     {
@@ -114,8 +117,9 @@ TEST_F(EditBoxTest, AMaskedBoxShowsDotsAndATapPlacesTheCaretEvenWhenMirrored)
 TEST_F(EditBoxTest, LongTextStaysInsideTheBoxAndFillsIt)
 {
     tap(box);
-    for (const std::string& text : {std::string(80, 'W'), std::string("مرحبا بكم في لعبة لودو والدومينو مع الأصدقاء"),
-                                    std::string(64 * 1024, 'm')}) {
+    for (const std::string& text :
+         {std::string(80, 'W'), std::string("مرحبا بكم في لعبة لودو والدومينو مع الأصدقاء"),
+          std::string(64 * 1024, 'm')}) {
         box.setText("");
         type(text);
         const auto [first, last] = inkedColumns();

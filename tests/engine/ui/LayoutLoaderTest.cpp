@@ -49,8 +49,11 @@ TEST_F(LayoutLoaderTest, AnElementOverridesItsStyleWhichOverridesItsBaseAndWhatI
                 <Style name="plain" fontSize="24" color="ink"/>
                 <Style name="large" base="plain" fontSize="40"/>
                 <Style name="framed" size="200 80" captionStyle="large"><Node name="frame"/></Style>)");
-    packageFile("ok.csb", R"(<Button name="ok" style="framed" caption="OK" tag="1"><Node name="own"/></Button>)");
-    show(load("a.csb", R"(<Node><Include file="ok.csb" name="save" caption="A caption far too long to fit"/></Node>)"));
+    packageFile("ok.csb",
+                R"(<Button name="ok" style="framed" caption="OK" tag="1"><Node name="own"/></Button>)");
+    show(
+        load("a.csb",
+             R"(<Node><Include file="ok.csb" name="save" caption="A caption far too long to fit"/></Node>)"));
 
     const Button& button = node<Button>("save");
     EXPECT_EQ(button.tag(), 1);
@@ -84,8 +87,11 @@ TEST_F(LayoutLoaderTest, AFaultNamesItsFileAndLineAndGivesNoNode)
     };
     for (const auto& [element, culprit] : cases) {
         setThemeFile("Common/theme.xml"); // forgets the file of the case before
-        const auto loadIt = [&] { EXPECT_EQ(load("a.csb", "<Node>\n<Node/>\n" + element + "\n</Node>"), nullptr); };
-        EXPECT_THAT(faultsOf(loadIt), ElementsAre(AllOf(StartsWith("a.csb:3: "), HasSubstr(culprit)))) << element;
+        const auto loadIt = [&] {
+            EXPECT_EQ(load("a.csb", "<Node>\n<Node/>\n" + element + "\n</Node>"), nullptr);
+        };
+        EXPECT_THAT(faultsOf(loadIt), ElementsAre(AllOf(StartsWith("a.csb:3: "), HasSubstr(culprit))))
+            << element;
     }
 }
 

@@ -18,7 +18,13 @@ constexpr std::array<engine::Vec2, DM_SEAT_COUNT> DM_SEAT_OFFSETS{
 constexpr engine::Vec2 DM_DESK_OFFSET{0, 68};
 
 /// The order in which the table's parts are drawn. Seats lie above the tiles, for the sake of their chat.
-enum DMTableZ : int { DM_Z_HANDS = 21, DM_Z_DESK = 23, DM_Z_SEATS = 24, DM_Z_PANELS = 100, DM_Z_TOP_BAR = 101 };
+enum DMTableZ : int {
+    DM_Z_HANDS = 21,
+    DM_Z_DESK = 23,
+    DM_Z_SEATS = 24,
+    DM_Z_PANELS = 100,
+    DM_Z_TOP_BAR = 101
+};
 
 /// What a seat and its hand move by on a screen with a notch: the own and the top seat move apart.
 engine::Vec2 notchShift(int seat);

@@ -4,7 +4,8 @@
 #include "core/Engine.h"
 
 /// The bar across the top of the Domino table: the mode, the boneyard's count at a table of two, and the
-/// buttons of two pop-ups, the settings and the room's details. At most one of those is open, and not for long.
+/// buttons of two pop-ups, the settings and the room's details. At most one of those is open, and not for
+/// long.
 class DMTopView : public Node {
 public:
     /// Null if the layout is faulty.
