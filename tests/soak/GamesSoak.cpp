@@ -1,7 +1,10 @@
 #include "core/Engine.h"
 #include "soak/tools/WholeGameTest.h"
+#include "storage/KeyValueStore.h"
 
 namespace {
+
+constexpr const char* SIGN_IN_DAY_KEY = "key_sign";
 
 class GamesSoak : public WholeGameTest {
 protected:
@@ -34,10 +37,16 @@ TEST_F(GamesSoak, GamesInARowLeaveNothingBehind)
     for (long i = 0; i < share().amount.value_or(3); ++i) {
         const GameKind& game = ALL_GAMES[i % ALL_GAMES.size()];
         servers().accounts().edit(player().getIdx()).coins = standin::Accounts::STARTING_COINS;
+        const std::string day = store().getString(SIGN_IN_DAY_KEY);
         play(game);
         count("games");
         count(std::string("games of ") + game.name);
 
+        // A new day brings the sign-in, whose pictures stay in the cache until the scene changes.
+        if (store().getString(SIGN_IN_DAY_KEY) != day) {
+            count("games that ended on a new day");
+            continue;
+        }
         afterLast = census();
         if (i == 0)
             afterFirst = afterLast;
