@@ -175,8 +175,10 @@ public:
 
     Figures friends(benchmark::State& state)
     {
+        constexpr int FRIEND_COUNT = 5000;
         std::vector<FriendInfo> friends;
-        for (int id = 0; id < 5000; ++id) {
+        friends.reserve(FRIEND_COUNT);
+        for (int id = 0; id < FRIEND_COUNT; ++id) {
             friends.push_back({id, avatars::addressOf(1 + id % avatars::BUILT_IN_COUNT),
                                "Friend " + std::to_string(id), id % 2 == 0});
         }

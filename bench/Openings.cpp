@@ -110,7 +110,7 @@ public:
         return {{"Building and drawing the hall", times.median(), "ms", 100}};
     }
 
-    Figures panel(benchmark::State& state, Panel panel)
+    Figures panel(benchmark::State& state, const Panel& panel)
     {
         return {{"Opening " + panel.name, open(state, panel.create), "ms", 50}};
     }

@@ -19,9 +19,10 @@ std::optional<DesktopHost> host;
 
 std::vector<std::string> fromJavaStrings(JNIEnv& env, jobjectArray array)
 {
+    const jsize count = env.GetArrayLength(array);
     std::vector<std::string> texts;
-    texts.reserve(static_cast<std::size_t>(env.GetArrayLength(array)));
-    for (jsize i = 0; i < env.GetArrayLength(array); ++i)
+    texts.reserve(count);
+    for (jsize i = 0; i < count; ++i)
         texts.push_back(fromJavaString(env, static_cast<jstring>(env.GetObjectArrayElement(array, i))));
     return texts;
 }

@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <memory>
 
 namespace engine {
 namespace {

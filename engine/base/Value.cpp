@@ -103,6 +103,10 @@ void Value::clear()
         data_ = Dictionary();
 }
 
-bool Value::operator==(const Value& other) const = default;
+// Written out, since clang 16 crashes on the defaulted comparison of a type that contains itself.
+bool Value::operator==(const Value& other) const
+{
+    return data_ == other.data_;
+}
 
 } // namespace engine

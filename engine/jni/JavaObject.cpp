@@ -69,7 +69,7 @@ public:
     void callVoid(const std::string& method, const std::string& argument) override
     {
         call<void>(method, "(Ljava/lang/String;)V", [&](JNIEnv& env, jmethodID id) {
-            if (const jstring text = toJavaString(env, argument))
+            if (jstring text = toJavaString(env, argument))
                 env.CallVoidMethod(object_, id, text);
         });
     }
@@ -83,8 +83,8 @@ private:
             return Result();
 
         const JavaCall scope(*env);
-        const jclass type = env->FindClass(classPath_.c_str());
-        const jmethodID id = type ? env->GetMethodID(type, method.c_str(), signature) : nullptr;
+        jclass type = env->FindClass(classPath_.c_str());
+        jmethodID id = type ? env->GetMethodID(type, method.c_str(), signature) : nullptr;
         return id ? invoke(*env, id) : Result();
     }
 
@@ -107,10 +107,9 @@ std::unique_ptr<JavaObject> findJavaObject(const std::string& className, const s
     std::ranges::replace(classPath, '.', '/');
 
     const JavaCall scope(*env);
-    const jclass type = env->FindClass(classPath.c_str());
-    const jmethodID id =
-        type ? env->GetStaticMethodID(type, accessor.c_str(), "()Ljava/lang/Object;") : nullptr;
-    const jobject object = id ? env->CallStaticObjectMethod(type, id) : nullptr;
+    jclass type = env->FindClass(classPath.c_str());
+    jmethodID id = type ? env->GetStaticMethodID(type, accessor.c_str(), "()Ljava/lang/Object;") : nullptr;
+    jobject object = id ? env->CallStaticObjectMethod(type, id) : nullptr;
     if (scope.threw() || !object)
         return nullptr;
     return std::make_unique<JvmObject>(*env, std::move(classPath), object);

@@ -26,8 +26,7 @@ std::string fromJavaString(JNIEnv& env, jstring text)
     if (!text || env.PushLocalFrame(conversionReferences) != JNI_OK)
         return {};
 
-    const jmethodID getBytes =
-        env.GetMethodID(env.FindClass(stringClass), "getBytes", "(Ljava/lang/String;)[B");
+    jmethodID getBytes = env.GetMethodID(env.FindClass(stringClass), "getBytes", "(Ljava/lang/String;)[B");
     const auto bytes =
         static_cast<jbyteArray>(env.CallObjectMethod(text, getBytes, env.NewStringUTF(charsetName)));
 
@@ -48,10 +47,10 @@ jstring toJavaString(JNIEnv& env, std::string_view text)
 
     jobject result = nullptr;
     const auto length = static_cast<jsize>(text.size());
-    if (const jbyteArray bytes = env.NewByteArray(length)) {
+    if (jbyteArray bytes = env.NewByteArray(length)) {
         env.SetByteArrayRegion(bytes, 0, length, reinterpret_cast<const jbyte*>(text.data()));
-        const jclass type = env.FindClass(stringClass);
-        const jmethodID constructor = env.GetMethodID(type, "<init>", "([BLjava/lang/String;)V");
+        jclass type = env.FindClass(stringClass);
+        jmethodID constructor = env.GetMethodID(type, "<init>", "([BLjava/lang/String;)V");
         result = env.NewObject(type, constructor, bytes, env.NewStringUTF(charsetName));
     }
     return static_cast<jstring>(env.PopLocalFrame(result));

@@ -10,6 +10,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace asio = boost::asio;
@@ -128,7 +129,7 @@ private:
         };
     }
 
-    void onResolved(tcp::resolver::results_type endpoints)
+    void onResolved(const tcp::resolver::results_type& endpoints)
     {
         asio::async_connect(stream_.next_layer(), endpoints, then(&Session::onConnected));
     }

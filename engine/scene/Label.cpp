@@ -37,11 +37,6 @@ Label& Label::setFontName(std::string name)
     return restyle(&TextStyle::fontName, std::move(name));
 }
 
-Label& Label::setFontSize(float size)
-{
-    return restyle(&TextStyle::fontSize, size);
-}
-
 Label& Label::setTextColor(Color color)
 {
     return restyle(&TextStyle::color, color);

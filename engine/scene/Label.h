@@ -17,7 +17,6 @@ public:
     const TextStyle& style() const { return block_.style(); }
     Label& setStyle(const TextStyle& style);
     Label& setFontName(std::string name);
-    Label& setFontSize(float size);
     Label& setTextColor(Color color);
     Label& setFitWidth(float width);
 

@@ -13,7 +13,6 @@ public:
     void setPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.0F, 100.0F); }
     float percentage() const { return percentage_; }
     void setReverseDirection(bool reversed) { isReversed_ = reversed; }
-    bool isReverseDirection() const { return isReversed_; }
 
 protected:
     void draw(DrawList& list, const DrawState& state) override;

@@ -76,7 +76,7 @@ struct TextLayout::Shaped {
         Vec2 start;
     };
 
-    Shaped(std::string_view text, const TextStyle& textStyle);
+    Shaped(std::string_view text, TextStyle textStyle);
 
     void wrap();
     void fit();
@@ -99,8 +99,8 @@ struct TextLayout::Shaped {
     Size size;
 };
 
-TextLayout::Shaped::Shaped(std::string_view text, const TextStyle& textStyle)
-    : style(textStyle),
+TextLayout::Shaped::Shaped(std::string_view text, TextStyle textStyle)
+    : style(std::move(textStyle)),
       layout(fonts::shape(utf8::firstBytes(text, maxBytes), {.bold = style.bold || style.fontName == "bold"}))
 {
     style.fontSize = bounded(style.fontSize, smallestFontSize, largestFontSize);

@@ -81,13 +81,6 @@ Button& Button::setTitleFontSize(float size)
     return setTitleStyle(std::move(style));
 }
 
-Button& Button::setTitleColor(Color color)
-{
-    TextStyle style = titleStyle();
-    style.color = color;
-    return setTitleStyle(std::move(style));
-}
-
 Size Button::size() const
 {
     return Node::size().isEmpty() && !title().empty() ? title_.size() : Node::size();

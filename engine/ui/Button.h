@@ -32,7 +32,6 @@ public:
     Button& setTitleStyle(TextStyle style);
     Button& setTitleFontName(std::string name);
     Button& setTitleFontSize(float size);
-    Button& setTitleColor(Color color);
 
     Size size() const override;
 

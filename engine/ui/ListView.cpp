@@ -29,12 +29,6 @@ void ListView::removeItem(Node& item)
     onReshaped();
 }
 
-void ListView::removeAllItems()
-{
-    removeAllChildren();
-    onReshaped();
-}
-
 // The area grows downwards from y = 0, so that a new item moves none of the others.
 Rect ListView::innerArea() const
 {

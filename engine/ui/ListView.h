@@ -18,7 +18,6 @@ public:
     void addItem(Node* item);
     /// The items after it close up.
     void removeItem(Node& item);
-    void removeAllItems();
 
 protected:
     Rect innerArea() const override;

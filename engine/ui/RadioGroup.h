@@ -12,7 +12,6 @@ public:
     void addButton(RadioButton& button);
 
     /// Buttons count from 0 in the order in which they joined.
-    int selectedIndex() const { return selectedIndex_; }
     /// Does not call the selection handler. An index that no button has is passed over.
     void select(int index);
     /// Called when a tap has selected another button.

@@ -5,6 +5,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace standin {
@@ -71,6 +72,7 @@ Json toJson(const T& value)
         return value;
     } else if constexpr (std::ranges::range<T>) {
         std::vector<Json> elements;
+        elements.reserve(value.size());
         for (const auto& element : value)
             elements.push_back(toJson(element));
         return Json::array(elements);

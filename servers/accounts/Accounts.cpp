@@ -83,6 +83,7 @@ void Accounts::saveIfChanged()
         return;
 
     std::vector<Account> all;
+    all.reserve(accounts_.size());
     for (const auto& [id, account] : accounts_)
         all.push_back(account);
     saveAccounts(file_, all);

@@ -63,7 +63,7 @@ void ApiServer::route(const std::string& path, Handler handler, const std::strin
 
 ApiServer::Handler ApiServer::signedBy(SignedHandler handler)
 {
-    return [this, handler](const Form& form) {
+    return [this, handler = std::move(handler)](const Form& form) {
         const std::string& token = form.text("token");
         const std::string& time = form.text("timeSpan");
         require(isTimeStamp(time), "timeSpan is not in milliseconds");

@@ -59,6 +59,7 @@ Answer listSignInWeek(Backend& backend, int playerId, const Form&)
     const int today = signedCards - hasSignedToday(account, now);
 
     std::vector<Json> cards;
+    cards.reserve(WEEK_DAYS);
     for (int day = 0; day < WEEK_DAYS; ++day)
         cards.push_back(cardOf(day, day < signedCards, now + (day - today) * DAY_SECONDS));
     return {Json::array(cards)};

@@ -47,6 +47,7 @@ int sumOfEnds(const domino::Cross& cross)
 std::vector<int> seatsFrom(int first, int count)
 {
     std::vector<int> seats;
+    seats.reserve(count);
     for (int step = 0; step < count; ++step)
         seats.push_back((first + step) % count);
     return seats;

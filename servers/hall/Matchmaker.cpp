@@ -101,6 +101,7 @@ void Matchmaker::announce(const Party& party)
 void Matchmaker::sendToTable(Party& party)
 {
     std::vector<int> players;
+    players.reserve(party.members.size());
     for (const Member& member : party.members)
         players.push_back(member.playerId);
     GameServer& server = *serverOf(party.terms.gameId);

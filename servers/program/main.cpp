@@ -70,7 +70,8 @@ CommandLine readCommandLine(std::span<char*> words)
         throw UsageError(std::string(words[0]) + " has no value");
     if (line.options.dataFolder.empty() || line.config.empty())
         throw UsageError("--data and --config are required");
-    if (!(line.pace > 0 && line.pace <= FASTEST_PACE))
+    const bool isPaceInRange = line.pace > 0 && line.pace <= FASTEST_PACE; // false for NaN too
+    if (!isPaceInRange)
         throw UsageError("--pace must be above 0 and at most 1000");
     return line;
 }

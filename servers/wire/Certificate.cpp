@@ -89,12 +89,12 @@ Certificate makeFor(const std::string& address)
 
 Certificate certificateFor(const std::string& address, const std::filesystem::path& folder)
 {
-    const Certificate kept{readPrivateFile(folder / CERTIFICATE_FILE).value_or(""),
-                           readPrivateFile(folder / KEY_FILE).value_or("")};
+    Certificate kept{readPrivateFile(folder / CERTIFICATE_FILE).value_or(""),
+                     readPrivateFile(folder / KEY_FILE).value_or("")};
     if (isGoodFor(kept, address))
         return kept;
 
-    const Certificate made = makeFor(address);
+    Certificate made = makeFor(address);
     writePrivateFile(folder / KEY_FILE, made.key);
     writePrivateFile(folder / CERTIFICATE_FILE, made.certificate);
     return made;

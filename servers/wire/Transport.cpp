@@ -8,6 +8,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <algorithm>
 #include <deque>
 #include <list>
 #include <map>
@@ -32,7 +33,7 @@ constexpr std::size_t LARGEST_MESSAGE = 128 * 1024;
 asio::ip::address_v4 loopbackAddress(const std::string& text)
 {
     error_code error;
-    const auto address = asio::ip::make_address_v4(text, error);
+    auto address = asio::ip::make_address_v4(text, error);
     if (error || !address.is_loopback())
         throw std::runtime_error(text + " is not a loopback address (127.x.y.z)");
     return address;
@@ -258,7 +259,7 @@ Transport::~Transport() = default;
 
 void Transport::serveHttp(std::uint16_t port, HttpHandler handler)
 {
-    sockets_->listen(port, [handler](tcp::socket socket) {
+    sockets_->listen(port, [handler = std::move(handler)](tcp::socket socket) {
         std::make_shared<HttpSession<tcp::socket>>(std::move(socket), handler)->start();
     });
 }
@@ -269,7 +270,7 @@ void Transport::serveHttps(std::uint16_t port, const Certificate& certificate, H
     tls->use_certificate_chain(asio::buffer(certificate.certificate));
     tls->use_private_key(asio::buffer(certificate.key), asio::ssl::context::pem);
 
-    sockets_->listen(port, [tls, handler](tcp::socket socket) {
+    sockets_->listen(port, [tls, handler = std::move(handler)](tcp::socket socket) {
         std::make_shared<HttpSession<TlsStream>>(TlsStream(std::move(socket), *tls), handler)->start();
     });
 }

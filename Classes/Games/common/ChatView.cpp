@@ -43,7 +43,7 @@ bool ChatView::initWithLayouts(const std::string& layout, std::string lineLayout
 void ChatView::initButtons(Node& root)
 {
     const auto wire = [&](const char* name, void (ChatView::*handler)()) {
-        Button& button = root.child<Button>(name);
+        auto& button = root.child<Button>(name);
         button.onClick(std::bind_front(handler, this));
         return &button;
     };
@@ -58,12 +58,12 @@ void ChatView::initButtons(Node& root)
 void ChatView::initExpressions()
 {
     for (int i = 0; i < PHRASE_COUNT; ++i) {
-        Button& button = expressView_->child<Button>("btn_express_" + std::to_string(i));
+        auto& button = expressView_->child<Button>("btn_express_" + std::to_string(i));
         button.onClick([this, phrase = button.title()] { onClickExpressText(phrase); });
         button.setTitle(translatedPhrase(button.title()));
     }
     for (int i = 0; i < EMOJI_COUNT; ++i) {
-        Button& emoji = expressView_->child<Button>("btn_emojy_" + std::to_string(i));
+        auto& emoji = expressView_->child<Button>("btn_emojy_" + std::to_string(i));
         emoji.onClick([this, &emoji] { onClickExpressEmojy(emoji); });
     }
 }

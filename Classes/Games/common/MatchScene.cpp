@@ -63,7 +63,7 @@ Node& MatchScene::addCup(float y)
     Node& cup =
         add<Sprite>("Games/Ludo/match/icon_cup.png").setAnchor({0.5F, 0}).setPosition({visibleCentre().x, y});
     const Vec2 middle = Rect::of(cup.size()).centre();
-    Label& rank = cup.add<Label>("RANK1", CUP_FONT_SIZE, colors::orange);
+    auto& rank = cup.add<Label>("RANK1", CUP_FONT_SIZE, colors::orange);
     rank.setAnchor({0, 0.5F}).setPosition(middle + Vec2{RANK_SHIFT, 0});
     cup.add<Label>("950", CUP_FONT_SIZE).setPosition(middle + Vec2{rank.size().width / 2 + POINTS_SHIFT, 0});
     return cup;

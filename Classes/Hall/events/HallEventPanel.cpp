@@ -28,7 +28,7 @@ bool HallEventPanel::initPanel()
 
     setLanguage();
     sheet().child<Button>("closeBtn").withPressZoom().onClick([this] { onClickClose(); });
-    Button& signEntry = sheet().child<Button>("signBtn");
+    auto& signEntry = sheet().child<Button>("signBtn");
     for (Button* button : {&signEntry, &signEntry.child<Button>("receiveBtn")})
         button->withPressZoom().onClick([this] { onClickSign(); });
 

@@ -24,7 +24,7 @@ bool PhoneAccountPanel::initWithSheet(const std::string& path)
 
 EditBox& PhoneAccountPanel::addBox(const BoxPlan& plan)
 {
-    EditBox& box = sheet().child(plan.holder).add<EditBox>(plan.size);
+    auto& box = sheet().child(plan.holder).add<EditBox>(plan.size);
     box.setStyle(
         {.fontName = "bold", .fontSize = BOX_FONT_SIZE, .align = plan.align, .color = colors::black});
     box.setPlaceholder(plan.placeholder).setName("box");

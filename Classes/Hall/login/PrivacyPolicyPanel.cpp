@@ -23,7 +23,7 @@ bool PrivacyPolicyPanel::initPanel()
     Node& sheet = panelChild("panel");
     LanguageInfo::getInstance()->adaptSheet(sheet);
     sheet.child<Button>("btn_close").withPressZoom().onClick([this] { removeFromParent(); });
-    WebView& page = sheet.child("content_node").add<WebView>(PAGE_SIZE);
+    auto& page = sheet.child("content_node").add<WebView>(PAGE_SIZE);
     page.loadUrl("http://" + AppConfig::getInstance()->webHost + "/term/EN/TermOfService.html");
     return true;
 }

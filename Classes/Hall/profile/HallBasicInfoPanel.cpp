@@ -92,7 +92,7 @@ void HallBasicInfoPanel::setLanguage()
 void HallBasicInfoPanel::initAvatar(Node& holder)
 {
     // The button only lends its shape: it must not show through an avatar with transparent parts.
-    Button& button = holder.add<Button>(avatars::pictureOf(0), avatars::pictureOf(0));
+    auto& button = holder.add<Button>(avatars::pictureOf(0), avatars::pictureOf(0));
     button.setOpacity(0);
     button.onClick([this] { onClickHead(); });
     avatar_ = &NetSprite::addAvatar(holder, faceUrl_);

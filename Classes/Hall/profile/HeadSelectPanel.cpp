@@ -42,7 +42,7 @@ void HeadSelectPanel::initChoices(Node& content)
     tick_ = &content.child("icon_tick").setVisible(false);
     const std::optional<int> present = avatars::numberOf(faceUrl_);
     for (int number = 0; number < avatars::BUILT_IN_COUNT; ++number) {
-        Button& button = content.child<Button>("head_" + std::to_string(number));
+        auto& button = content.child<Button>("head_" + std::to_string(number));
         button.setTag(FIRST_HEAD_TAG + number);
         button.onClick([this, &button] { onClickHead(button); });
         if (number == present)

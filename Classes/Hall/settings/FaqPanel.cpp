@@ -27,7 +27,7 @@ bool FaqPanel::initPanel()
     sheet.child<Button>("btn_close").withPressZoom().onClick([this] { removeFromParent(); });
     sheet.child<Button>("btn_feedback").onClick([this] { swapForFeedback(); });
 
-    WebView& page = sheet.child("faq_node").add<WebView>(PAGE_SIZE);
+    auto& page = sheet.child("faq_node").add<WebView>(PAGE_SIZE);
     if (language.isArabic())
         page.setLanguage("ar");
     page.loadFile("html/faq.html");

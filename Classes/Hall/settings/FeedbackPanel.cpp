@@ -8,6 +8,8 @@
 #include "core/utils/TimeUtils.h"
 #include "core/widgets/PromptBoxShow.h"
 
+#include <ranges>
+
 namespace {
 
 constexpr Size LIST_SIZE{FeedbackMsgCell::WIDTH, 550};
@@ -75,12 +77,12 @@ void FeedbackPanel::onHistory(const ApiAnswer& answer)
 
     const int ownId = PlayerLoginInfo::getInstance()->getIdx();
     const Value::Array& newestFirst = answer.data().asArray();
-    for (auto message = newestFirst.rbegin(); message != newestFirst.rend(); ++message) {
-        const Value& content = (*message)["content"];
+    for (const Value& message : std::views::reverse(newestFirst)) {
+        const Value& content = message["content"];
         if (content.isString()) {
-            list_->addItem(FeedbackMsgCell::createCell((*message)["accountId"].asInt() == ownId,
+            list_->addItem(FeedbackMsgCell::createCell(message["accountId"].asInt() == ownId,
                                                        content.asString(),
-                                                       (*message)["feedbackTimeSpan"].asInt64()));
+                                                       message["feedbackTimeSpan"].asInt64()));
         }
     }
     list_->scrollToBottom(SCROLL_SECONDS);

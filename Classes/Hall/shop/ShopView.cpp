@@ -67,10 +67,10 @@ bool ShopView::initPanel()
 
 void ShopView::initTab(int tab, const char* buttonName, const char* viewName)
 {
-    Button& button = panelChild<Button>(buttonName);
+    auto& button = panelChild<Button>(buttonName);
     button.setTag(FIRST_TAB_TAG + tab);
     button.onClick([this, &button] { onSelectedBottom(button); });
-    ScrollView& view = panelChild<ScrollView>(viewName);
+    auto& view = panelChild<ScrollView>(viewName);
     view.setScrollBarEnabled(false);
     tabs_[tab] = {&button, &view, {}};
 }
@@ -131,7 +131,7 @@ void ShopView::addItem(Node& row, int tab, int index)
     if (index < PICTURES_PER_TAB)
         card.child<ImageView>("shoptype").setFile(PICTURE_STEMS[tab] + std::to_string(index + 1) + ".png");
 
-    Button& buy = card.child<Button>("buybtn");
+    auto& buy = card.child<Button>("buybtn");
     buy.setTag(index);
     const auto handler = tab == COIN_TAB ? &ShopView::clickPayCallBack : &ShopView::clickPayDimondsCallBack;
     buy.onClick(std::bind_front(handler, this, index));

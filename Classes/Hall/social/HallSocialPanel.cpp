@@ -34,7 +34,7 @@ bool HallSocialPanel::initPanel()
     Node& sheet = panelChild("panel");
     sheet.child<Button>("btn_close").withPressZoom().onClick([this] { onClickClose(); });
     for (const auto& [tag, name] : TAB_NAMES) {
-        Button& tab = sheet.child<Button>(name);
+        auto& tab = sheet.child<Button>(name);
         tab.setTag(tag);
         tab.onClick([this, &tab] { onSelectTab(tab.tag()); });
         tabs_[tag] = &tab;

@@ -83,7 +83,7 @@ bool GameResultPanel::initWithResultInfo(int gameId, int bet, int players, int m
     for (std::size_t i = 0; i < rows_.size(); ++i)
         rows_[i] = hidden("item_" + std::to_string(i));
     for (const char* name : {BACK_BUTTON, AGAIN_BUTTON}) {
-        Button& button = sheet_->child<Button>(name);
+        auto& button = sheet_->child<Button>(name);
         button.onClick([this, &button] { clickCallBack(button); });
     }
     setLanguage();

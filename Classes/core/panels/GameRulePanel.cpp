@@ -22,7 +22,7 @@ bool GameRulePanel::initPanel()
     setLanguage();
     Node& sheet = panelChild("panel");
     sheet.child<Button>("btn_close").withPressZoom().onClick([this] { onClickClose(); });
-    WebView& page = sheet.child("rule_node").add<WebView>(PAGE_SIZE);
+    auto& page = sheet.child("rule_node").add<WebView>(PAGE_SIZE);
     if (LanguageInfo::getInstance()->isArabic())
         page.setLanguage("ar");
     page.loadFile("html/rule.html");

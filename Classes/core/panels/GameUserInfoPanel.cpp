@@ -20,7 +20,7 @@ void setCaption(Text& text, const char* english)
 
 } // namespace
 
-GameUserInfoPanel* GameUserInfoPanel::createPanel(int gameId, LD_PLAYER_INFO player)
+GameUserInfoPanel* GameUserInfoPanel::createPanel(int gameId, const LD_PLAYER_INFO& player)
 {
     return build<GameUserInfoPanel>(&GameUserInfoPanel::initPanel, gameId, player);
 }

@@ -8,7 +8,7 @@
 class GameUserInfoPanel : public PanelView {
 public:
     /// Null if the layout is faulty.
-    static GameUserInfoPanel* createPanel(int gameId, LD_PLAYER_INFO player);
+    static GameUserInfoPanel* createPanel(int gameId, const LD_PLAYER_INFO& player);
 
 private:
     bool initPanel(int gameId, const LD_PLAYER_INFO& player);

@@ -24,7 +24,7 @@ void MyJniHelper::facebookFriend()
         activity_->callVoid("facebookFriend");
 }
 
-void MyJniHelper::payGoogle(std::string productId)
+void MyJniHelper::payGoogle(const std::string& productId)
 {
     if (isAvailable())
         activity_->callVoid("payGoogle", productId);

@@ -21,7 +21,7 @@ public:
     int getLanguage();
     void facebookLogin();
     void facebookFriend();
-    void payGoogle(std::string productId);
+    void payGoogle(const std::string& productId);
 
 private:
     bool isAvailable() const { return activity_ != nullptr; }

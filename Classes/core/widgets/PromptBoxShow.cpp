@@ -22,7 +22,7 @@ bool PromptBoxShow::initWithText(const std::string& text)
     if (!setSlicedFile("Common/prompt_bg.png", STRETCHED_AREA))
         return false;
 
-    Label& label = add<Label>(text, FONT_SIZE);
+    auto& label = add<Label>(text, FONT_SIZE);
     label.setFitWidth(visibleSize().width - PADDING);
     setSize({label.size().width + PADDING, HEIGHT});
     label.setPosition(size().centre());

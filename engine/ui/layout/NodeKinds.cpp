@@ -10,6 +10,8 @@
 #include "ui/TextField.h"
 #include "ui/layout/Attributes.h"
 
+#include <array>
+
 namespace engine::layout {
 namespace {
 

@@ -11,7 +11,7 @@ namespace {
 std::optional<Color> hexColor(std::string_view text)
 {
     const bool hasAlpha = text.size() == std::size("RRGGBBAA");
-    if (!text.starts_with('#') || !(hasAlpha || text.size() == std::size("RRGGBB")))
+    if (!text.starts_with('#') || (!hasAlpha && text.size() != std::size("RRGGBB")))
         return std::nullopt;
     std::uint32_t bits = 0;
     const char* last = text.data() + text.size();

@@ -12,6 +12,7 @@ template <class Items, class Convert>
 auto mapped(const Items& items, Convert convert)
 {
     std::vector<std::invoke_result_t<Convert, const typename Items::value_type&>> converted;
+    converted.reserve(items.size());
     for (const auto& item : items)
         converted.push_back(std::invoke(convert, item));
     return converted;
