@@ -74,6 +74,7 @@ void ProbedProgram::launch(std::vector<std::string> command)
     command.insert(command.begin(),
                    {"env", "LD_PRELOAD=" + (buildFolder() / "lib/libframe_probe.so").string()});
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
