@@ -14,7 +14,7 @@ constexpr float pixelTolerance = 0.02F;
 constexpr float leastSmoothScale = 0.5F;
 constexpr int mostHalvings = 6;
 /// Cutting out what lies beneath pays for a picture that hides this much of the screen.
-constexpr float leastCoverShare = 0.1F;
+constexpr float leastCoverShare = 0.02F;
 
 /// A convex polygon: a triangle or a quad, and the corners that cutting it to a rectangle adds.
 class Polygon {

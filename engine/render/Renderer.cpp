@@ -87,8 +87,14 @@ void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
 
     const std::span vertices(list.vertices());
     glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(), GL_STREAM_DRAW);
-    for (const DrawList::Batch& batch : list.batches())
+    // Software GL fills pixels only once it is flushed. So it fills those of the first batches, the
+    // large ones at the back, while the rest are still being handed over.
+    constexpr int batchesInAFlush = 56;
+    for (int handedOver = 0; const DrawList::Batch& batch : list.batches()) {
         state_->drawBatch(batch, list.screen());
+        if (++handedOver % batchesInAFlush == 0)
+            glFlush();
+    }
 }
 
 Bitmap Renderer::readPixels() const
