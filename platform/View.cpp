@@ -2,7 +2,19 @@
 
 #include "scene/Stage.h"
 
+#include <malloc.h>
+
 namespace platform {
+
+View::View(const WindowOptions& options) : window_(options)
+{
+    // Pictures come and go with each scene, and the allocator would keep their room. Smaller blocks
+    // stay on the heap: the GL driver takes and frees those of 64 KB in every frame.
+    constexpr int smallestPictureBytes = 80 * 1024;
+    constexpr int spareHeapBytes = 2 << 20;
+    mallopt(M_MMAP_THRESHOLD, smallestPictureBytes);
+    mallopt(M_TRIM_THRESHOLD, spareHeapBytes);
+}
 
 void View::show()
 {

@@ -9,7 +9,7 @@ namespace platform {
 /// A window that shows the stage, and draws only when the picture changes.
 class View {
 public:
-    explicit View(const WindowOptions& options) : window_(options) {}
+    explicit View(const WindowOptions& options);
 
     Window& window() { return window_; }
 

@@ -4,9 +4,9 @@ import com.quontaplay.SdkManager.FacebookManager;
 import com.quontaplay.SdkManager.GooglePay;
 import java.io.IOException;
 import java.nio.file.Path;
+import java.util.ArrayDeque;
 import java.util.Locale;
 import java.util.Queue;
-import java.util.concurrent.ConcurrentLinkedQueue;
 
 /** The desktop's activity: loads the game's library, runs its frames and answers its calls. */
 public final class AppActivity {
@@ -15,9 +15,9 @@ public final class AppActivity {
 
     private static AppActivity instance;
 
-    private final Queue<Runnable> mainThreadJobs = new ConcurrentLinkedQueue<>();
-    private final FacebookManager facebook = new FacebookManager(mainThreadJobs::add);
-    private final GooglePay googlePay = new GooglePay(mainThreadJobs::add);
+    private final Queue<Runnable> mainThreadJobs = new ArrayDeque<>();
+    private final FacebookManager facebook = new FacebookManager(mainThreadJobs);
+    private final GooglePay googlePay = new GooglePay(mainThreadJobs);
     private final String deviceId;
 
     private AppActivity(String deviceId) {

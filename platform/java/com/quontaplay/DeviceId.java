@@ -1,16 +1,20 @@
 package com.quontaplay;
 
+import java.io.FileInputStream;
 import java.io.IOException;
+import java.io.InputStream;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.StandardOpenOption;
-import java.util.UUID;
+import java.nio.file.attribute.PosixFilePermissions;
+import java.util.HexFormat;
 
 /** A random id that is kept in the data folder, so that each folder is a device of its own. */
 final class DeviceId {
     private static final String FILE_NAME = "device-id";
+    private static final int ID_BYTES = 16;
 
     private DeviceId() {}
 
@@ -25,9 +29,15 @@ final class DeviceId {
     }
 
     private static String create(Path file) throws IOException {
-        String id = UUID.randomUUID().toString().replace("-", "");
-        // The id opens the visitor's account, and a temporary file is readable by its owner only.
-        Path draft = Files.createTempFile(file.getParent(), FILE_NAME, ".tmp");
+        // Straight from the kernel: SecureRandom would load megabytes of classes for these few bytes.
+        String id;
+        try (InputStream random = new FileInputStream("/dev/urandom")) {
+            id = HexFormat.of().formatHex(random.readNBytes(ID_BYTES));
+        }
+        // The id opens the visitor's account, so only its owner may read it.
+        Path draft = file.resolveSibling(FILE_NAME + ".new");
+        Files.deleteIfExists(draft);
+        Files.createFile(draft, PosixFilePermissions.asFileAttribute(PosixFilePermissions.fromString("rw-------")));
         Files.writeString(draft, id, StandardOpenOption.WRITE, StandardOpenOption.SYNC);
         Files.move(draft, file, StandardCopyOption.ATOMIC_MOVE);
         return id;

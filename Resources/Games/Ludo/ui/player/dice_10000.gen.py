@@ -11,12 +11,12 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
 
 NAME = "dice_10000"
-CELL = 108  # a frame's side in points, room for the cube's diagonal
+CELL = 100  # a frame's side in points, room for the cube's diagonal
 HALF, ROUNDING = 32.0, 11.0
 OVERSAMPLING = 2
 COLUMNS = 10
-THROW_SECONDS, THROW_FRAMES = 0.42, 14
-LANDING_SECONDS, LANDING_FRAMES = 0.56, 14
+THROW_SECONDS, THROW_FRAMES = 0.42, 12
+LANDING_SECONDS, LANDING_FRAMES = 0.56, 11
 
 IVORY, SHADE = np.array([255, 254, 250]), np.array([150, 134, 190])
 INK, RED = np.array([58, 36, 102]), np.array([201, 38, 43])
@@ -82,7 +82,7 @@ def render(rotation):
 
 def shadow():
     picture = Image.new("RGBA", (CELL, CELL), (18, 12, 60, 0))
-    ImageDraw.Draw(picture).rounded_rectangle([21, 28, CELL - 21, CELL - 14], 18, (18, 12, 60, 130))
+    ImageDraw.Draw(picture).rounded_rectangle([17, 24, CELL - 17, CELL - 10], 18, (18, 12, 60, 130))
     return picture.filter(ImageFilter.GaussianBlur(4))
 
 

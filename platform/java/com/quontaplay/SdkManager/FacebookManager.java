@@ -1,19 +1,19 @@
 package com.quontaplay.SdkManager;
 
-import java.util.concurrent.Executor;
+import java.util.Queue;
 
 /** Stands in for Facebook: every login succeeds, with a test token that only the stand-in API accepts. */
 public final class FacebookManager {
-    private final Executor mainThread;
+    private final Queue<Runnable> mainThread;
 
-    public FacebookManager(Executor mainThread) {
+    public FacebookManager(Queue<Runnable> mainThread) {
         this.mainThread = mainThread;
     }
 
     /** A device always logs in as the same user. */
     public void logIn(String deviceId) {
         String user = Integer.toUnsignedString(deviceId.hashCode());
-        mainThread.execute(
+        mainThread.add(
                 () -> postNotificationFBLoginResult("test-facebook-token-" + user, "test-facebook-user-" + user));
     }
 

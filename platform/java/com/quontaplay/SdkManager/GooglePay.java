@@ -1,19 +1,19 @@
 package com.quontaplay.SdkManager;
 
 import java.util.UUID;
-import java.util.concurrent.Executor;
+import java.util.Queue;
 
 /** Stands in for Google Play: every purchase succeeds, with a test token that only the stand-in API accepts. */
 public final class GooglePay {
-    private final Executor mainThread;
+    private final Queue<Runnable> mainThread;
 
-    public GooglePay(Executor mainThread) {
+    public GooglePay(Queue<Runnable> mainThread) {
         this.mainThread = mainThread;
     }
 
     public void purchase(String productId) {
         String unique = UUID.randomUUID().toString().replace("-", "");
-        mainThread.execute(() -> postNotificationPayResult("test-purchase-" + productId + "-" + unique));
+        mainThread.add(() -> postNotificationPayResult("test-purchase-" + productId + "-" + unique));
     }
 
     private static native void postNotificationPayResult(String payReceipt);
