@@ -1,6 +1,7 @@
 #include "soak/tools/RandomUserTest.h"
 
 #include "Games/Domino/scenes/DMRoundLayer.h"
+#include "Games/Ludo/offline/LDGameSceneLocal.h"
 #include "Hall/utils/HallApi.h"
 #include "Hall/utils/HallLoginInfo.h"
 #include "core/services/LanguageInfo.h"
@@ -15,6 +16,8 @@ constexpr int MOVES_PER_START = 250;
 constexpr int STARTS_PER_PROCESS = 9;
 /// Random taps alone would hardly ever see the end of a round or a game.
 constexpr int MOVES_PER_SPELL_OF_PLAY = 120;
+/// The offline table has so many ways out that the user seldom stays for long.
+constexpr int MOVES_PER_OFFLINE_SPELL = 30;
 
 std::string formField(const std::string& form, const std::string& name)
 {
@@ -43,7 +46,8 @@ void RandomUserTest::roam(const std::function<bool()>& isDone)
             recordFrame();
         countScreens();
         answerPlatform();
-        if (isAtTable() && chance.oneIn(MOVES_PER_SPELL_OF_PLAY))
+        const bool isOffline = sceneAs<LDGameSceneLocal>() != nullptr;
+        if (isAtTable() && chance.oneIn(isOffline ? MOVES_PER_OFFLINE_SPELL : MOVES_PER_SPELL_OF_PLAY))
             playProperly();
     }
 }
