@@ -30,7 +30,7 @@ def read_allowed(root):
 def complaint(file, is_quoted, header, allowed):
     """What is wrong with one include of `file`, a path from the project's root; None if nothing."""
     top, source = file.split("/", 1)
-    if not is_quoted:
+    if not is_quoted and top != "servers":
         is_exposed = top == "Classes" or (file.endswith(".h") and "/detail/" not in file)
         if is_exposed and LIBRARY.match(header):
             return f"<{header}> belongs in a .cpp file, or a detail/ header, of engine/ or platform/"
@@ -47,7 +47,9 @@ def complaint(file, is_quoted, header, allowed):
 
 def complaints(root):
     allowed = read_allowed(root)
-    for pattern in ("Classes/**/*.h", "Classes/**/*.cpp", "engine/**/*.h", "platform/**/*.h"):
+    # The servers' include path holds only the rules and the messages; a relative name could leave it.
+    for pattern in ("Classes/**/*.h", "Classes/**/*.cpp", "engine/**/*.h", "platform/**/*.h", "servers/**/*.h",
+                    "servers/**/*.cpp"):
         for path in sorted(root.glob(pattern)):
             file = str(path.relative_to(root))
             for number, line in enumerate(path.read_text().splitlines(), 1):
