@@ -2,8 +2,11 @@
 
 #include "Games/Ludo/offline/LDGameLayerLocal.h"
 #include "Games/Ludo/offline/LDLocalGameController.h"
+#include "Games/Ludo/offline/LDLocalMessageKeys.h"
 #include "Games/Ludo/utils/protobuf/ChessGame.pb.h"
 #include "core/NotificationNames.h"
+
+namespace key = ld_local_msg;
 
 LDGameSceneLocal* LDGameSceneLocal::createWithPlayerInfosAndModel(const LDLocalPlayers& players,
                                                                   LDGAME_MODEL model)
@@ -41,7 +44,7 @@ void LDGameSceneLocal::onEnter()
 
 void LDGameSceneLocal::onRecvMsg(const Value& message)
 {
-    switch (message["cmd"].asInt()) {
+    switch (message[key::CMD].asInt()) {
     case ChessGame::GAMEPLAYERSTATUS:
         return onPlayerStatusResponse(message);
     case ChessGame::GAMEOPERATE:
@@ -61,8 +64,8 @@ void LDGameSceneLocal::onRecvMsg(const Value& message)
 
 void LDGameSceneLocal::onPlayerStatusResponse(const Value& message)
 {
-    const int idx = message["idx"].asInt();
-    switch (message["status"].asInt()) {
+    const int idx = message[key::IDX].asInt();
+    switch (message[key::STATUS].asInt()) {
     case ChessGame::THROW_START:
         return layer_->throwStart(idx);
     case ChessGame::THROW_END:
@@ -78,26 +81,26 @@ void LDGameSceneLocal::onPlayerStatusResponse(const Value& message)
 
 void LDGameSceneLocal::onOperateResponse(const Value& message)
 {
-    if (message["operate"].asInt() == ChessGame::THROW)
-        layer_->throwResult(message["idx"].asInt(), message["num"].asInt());
+    if (message[key::OPERATE].asInt() == ChessGame::THROW)
+        layer_->throwResult(message[key::IDX].asInt(), message[key::NUM].asInt());
 }
 
 void LDGameSceneLocal::onChessCanMoveListResponse(const Value& message)
 {
-    layer_->addChessMoveInfo({message["chessId"].asInt(), LD_NO_LINK, message["area"].asInt(),
-                              message["grid"].asInt(), message["num"].asInt()});
+    layer_->addChessMoveInfo({message[key::CHESS_ID].asInt(), LD_NO_LINK, message[key::AREA].asInt(),
+                              message[key::GRID].asInt(), message[key::NUM].asInt()});
 }
 
 void LDGameSceneLocal::onChessMoveResponse(const Value& message)
 {
-    layer_->chessMove(message["chessId"].asInt(), message["area"].asInt(), message["grid"].asInt(), 0, 0,
-                      message["linkId"].asInt());
+    layer_->chessMove(message[key::CHESS_ID].asInt(), message[key::AREA].asInt(), message[key::GRID].asInt(),
+                      0, 0, message[key::LINK_ID].asInt());
 }
 
 void LDGameSceneLocal::onGridEventResponse(const Value& message)
 {
-    if (message["event"].asInt() == ChessGame::Fight)
-        layer_->onGridEventFight(message["idx"].asInt());
+    if (message[key::EVENT].asInt() == ChessGame::Fight)
+        layer_->onGridEventFight(message[key::IDX].asInt());
 }
 
 void LDGameSceneLocal::onGameResultResponse()

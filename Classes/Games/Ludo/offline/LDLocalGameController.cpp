@@ -1,5 +1,6 @@
 #include "Games/Ludo/offline/LDLocalGameController.h"
 
+#include "Games/Ludo/offline/LDLocalMessageKeys.h"
 #include "Games/Ludo/offline/LDLocalRecordManager.h"
 #include "Games/Ludo/utils/protobuf/ChessGame.pb.h"
 #include "base/Notifications.h"
@@ -9,6 +10,7 @@
 #include <cstdlib>
 
 using engine::Value;
+namespace key = ld_local_msg;
 
 namespace {
 
@@ -21,7 +23,7 @@ std::array<unsigned short, 3> seeded(std::int64_t seed)
 void post(int cmd, std::initializer_list<Value::Member> members)
 {
     Value message = Value::dictionary(members);
-    message.set("cmd", cmd);
+    message.set(key::CMD, cmd);
     engine::postNotification(notifications::LD_LOCAL_MSG, std::move(message));
 }
 
@@ -31,39 +33,43 @@ struct Announcer {
 
     void operator()(const ludo::ThrowAsked& event) const
     {
-        post(ChessGame::GAMEPLAYERSTATUS, {{"status", ChessGame::THROW_START}, {"idx", event.idx}});
+        post(ChessGame::GAMEPLAYERSTATUS, {{key::STATUS, ChessGame::THROW_START}, {key::IDX, event.idx}});
     }
 
     void operator()(const ludo::DieThrown& event) const
     {
-        post(ChessGame::GAMEOPERATE, {{"operate", ChessGame::THROW}, {"idx", event.idx}, {"num", event.num}});
+        post(ChessGame::GAMEOPERATE,
+             {{key::OPERATE, ChessGame::THROW}, {key::IDX, event.idx}, {key::NUM, event.num}});
     }
 
     void operator()(const ludo::ChoiceAsked& event) const
     {
         for (const LD_MOVE_DATA& move : event.moves) {
-            post(ChessGame::GAME_CHESS_CANMOVELIST,
-                 {{"chessId", move.chessId}, {"area", move.area}, {"grid", move.grid}, {"num", move.num}});
+            post(ChessGame::GAME_CHESS_CANMOVELIST, {{key::CHESS_ID, move.chessId},
+                                                     {key::AREA, move.area},
+                                                     {key::GRID, move.grid},
+                                                     {key::NUM, move.num}});
         }
-        post(ChessGame::GAMEPLAYERSTATUS, {{"status", ChessGame::CHOOSECHESS_START}, {"idx", event.idx}});
+        post(ChessGame::GAMEPLAYERSTATUS,
+             {{key::STATUS, ChessGame::CHOOSECHESS_START}, {key::IDX, event.idx}});
     }
 
     void operator()(const ludo::PieceMoved& event) const
     {
-        post(ChessGame::GAME_MAP_CHESS_MOVE, {{"chessId", event.chessId},
-                                              {"area", event.to.area},
-                                              {"grid", event.to.grid},
-                                              {"linkId", LD_NO_LINK}});
+        post(ChessGame::GAME_MAP_CHESS_MOVE, {{key::CHESS_ID, event.chessId},
+                                              {key::AREA, event.to.area},
+                                              {key::GRID, event.to.grid},
+                                              {key::LINK_ID, LD_NO_LINK}});
     }
 
     void operator()(const ludo::CaptureDone& event) const
     {
-        post(ChessGame::GAME_MAP_GRID_EVENT, {{"idx", event.idx}, {"event", ChessGame::Fight}});
+        post(ChessGame::GAME_MAP_GRID_EVENT, {{key::IDX, event.idx}, {key::EVENT, ChessGame::Fight}});
     }
 
     void operator()(const ludo::PlayerFinished& event) const
     {
-        post(ChessGame::GAME_PLAYER_COMPLETE, {{"idx", event.idx}, {"rank", event.rank}});
+        post(ChessGame::GAME_PLAYER_COMPLETE, {{key::IDX, event.idx}, {key::RANK, event.rank}});
     }
 
     void operator()(const ludo::GameOver&) const
@@ -71,7 +77,7 @@ struct Announcer {
         Value::Array rankList;
         for (const auto& [idx, player] : players)
             rankList.emplace_back(player.rank != LD_NO_RANK ? idx : static_cast<int>(players.size()));
-        post(ChessGame::GAMERESULT, {{"rank_list", std::move(rankList)}});
+        post(ChessGame::GAMERESULT, {{key::RANK_LIST, std::move(rankList)}});
     }
 };
 
