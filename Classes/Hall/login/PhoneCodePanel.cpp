@@ -3,10 +3,18 @@
 #include "Hall/login/SetPwdPanel.h"
 #include "core/services/LanguageInfo.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int SECONDS_BETWEEN_CODES = 60;
 constexpr Color COUNTDOWN_GREY{166, 166, 166};
+
+bool holdsPasswordPanel(const Node& panel)
+{
+    return std::ranges::any_of(
+        panel.children(), [](const auto& child) { return dynamic_cast<const SetPwdPanel*>(child.get()); });
+}
 
 } // namespace
 
@@ -79,11 +87,10 @@ void PhoneCodePanel::onClickConfirm()
 void PhoneCodePanel::checkCodeCallback(const ApiAnswer& answer)
 {
     // A double tap brings two answers.
-    if (hasPasswordPanel_)
+    if (holdsPasswordPanel(*this))
         return;
     if (!answer.isSuccess())
         return toast(answer.resultMsg());
 
-    hasPasswordPanel_ = addChild(
-        SetPwdPanel::createWithInfo(codeBox_->text(), areaCode(), mobile(), type_, countryId(), bind_));
+    addChild(SetPwdPanel::createWithInfo(codeBox_->text(), areaCode(), mobile(), type_, countryId(), bind_));
 }

@@ -24,5 +24,4 @@ private:
     bool bind_ = false;
     EditBox* codeBox_ = nullptr;
     Button* codeButton_ = nullptr;
-    bool hasPasswordPanel_ = false;
 };

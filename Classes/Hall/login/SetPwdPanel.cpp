@@ -27,6 +27,8 @@ bool SetPwdPanel::initWithInfo(Info info)
     passwordBox_ =
         &addBox({"pwd_node", {540, 80}, "At least 6 characters", "input_password_num", TextAlign::Centre});
     passwordBox_->setMasked(true);
+    // A refused code or number is mended on the code panel, so the way back is always open.
+    sheet().child<Button>("btn_back").onClick([this] { removeFromParent(); });
     sheet().child<Button>("btn_confirm").onClick([this] { onClickConfirm(); });
     return true;
 }

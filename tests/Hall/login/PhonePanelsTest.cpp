@@ -158,6 +158,28 @@ TEST_F(PhonePanelsTest, AVisitorSignsUpWithSixBytesOfPasswordAndIsBackInTheSetti
     EXPECT_EQ(player().getToken(), "new");
 }
 
+TEST_F(PhonePanelsTest, AfterARefusedPasswordTheWayBackLeadsOutOfTheFlow)
+{
+    open("btn_signup");
+    reachPasswordPanel();
+    fill("pwd_node", "123456");
+    tap("btn_confirm");
+    api.answer(BIND, R"({"resultCode":400,"resultMsg":"The code has expired"})");
+    EXPECT_EQ(toast(), "The code has expired");
+
+    tap("btn_back");
+    EXPECT_EQ(openPanels(), 3);
+    tap("btn_confirm");
+    api.answer(CHECK_CODE, SUCCESS_ANSWER);
+    EXPECT_EQ(openPanels(), 4) << "a code checked again opens the password panel again";
+
+    for (const std::size_t panels : {3, 2, 1}) {
+        tap("btn_back");
+        EXPECT_EQ(openPanels(), panels);
+    }
+    EXPECT_TRUE(isReachable(node("btn_phone")));
+}
+
 TEST_F(PhonePanelsTest, AChosenCountryHoldsForEveryOpenPanelAndForTheNewAccount)
 {
     run(make<Scene>());
