@@ -103,8 +103,10 @@ void FeedbackPanel::onClickSend()
     }
 
     sendButton_->setEnabled(false);
-    callApi(calls::ADD_FEEDBACK, {{"content", text}, {"parentMsgId", 0}, {"phoneModel", "quonta"}}, *this,
-            [this, text](const ApiAnswer& answer) { onSent(text, answer); });
+    callApi(
+        calls::ADD_FEEDBACK, {{"content", text}, {"parentMsgId", 0}, {"phoneModel", "quonta"}}, *this,
+        [this, text](const ApiAnswer& answer) { onSent(text, answer); },
+        [this] { sendButton_->setEnabled(true); });
 }
 
 void FeedbackPanel::onSent(const std::string& text, const ApiAnswer& answer)
@@ -115,6 +117,9 @@ void FeedbackPanel::onSent(const std::string& text, const ApiAnswer& answer)
 
     list_->addItem(FeedbackMsgCell::createCell(true, text, getTenTimeSecond()));
     list_->scrollToBottom(SCROLL_SECONDS);
-    box_->setText({});
-    showCount();
+    // What the player has typed since is a draft of the next message.
+    if (box_->text() == text) {
+        box_->setText({});
+        showCount();
+    }
 }

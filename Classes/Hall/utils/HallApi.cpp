@@ -48,12 +48,14 @@ ApiFields withSignedPrefix(const ApiFields& fields)
 
 } // namespace
 
-void callApi(ApiCall call, const ApiFields& fields, engine::Node& requester, ApiHandler handler)
+void callApi(ApiCall call, const ApiFields& fields, engine::Node& requester, ApiHandler handler,
+             ApiFailure onFailure)
 {
-    callApi(call, fields, handler ? requester.guarded(std::move(handler)) : ApiHandler());
+    callApi(call, fields, handler ? requester.guarded(std::move(handler)) : ApiHandler(),
+            onFailure ? requester.guarded(std::move(onFailure)) : ApiFailure());
 }
 
-void callApi(ApiCall call, const ApiFields& fields, ApiHandler handler)
+void callApi(ApiCall call, const ApiFields& fields, ApiHandler handler, ApiFailure onFailure)
 {
     const std::string url = "https://" + AppConfig::getInstance()->apiHost + "/QuontaGame/" + call.path;
     const std::string form = formOf(call.kind == ApiCall::POST ? fields : withSignedPrefix(fields));
@@ -63,7 +65,8 @@ void callApi(ApiCall call, const ApiFields& fields, ApiHandler handler)
     };
 
     if (call.kind == ApiCall::SIGNED_GET)
-        HttpController::httpRequest(url + '?' + form, HttpController::GET, {}, std::move(onBody));
+        HttpController::httpRequest(url + '?' + form, HttpController::GET, {}, std::move(onBody),
+                                    std::move(onFailure));
     else
-        HttpController::httpRequest(url, HttpController::POST, form, std::move(onBody));
+        HttpController::httpRequest(url, HttpController::POST, form, std::move(onBody), std::move(onFailure));
 }

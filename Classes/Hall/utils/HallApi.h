@@ -46,12 +46,15 @@ inline constexpr ApiCall VALIDATE_PURCHASE{"Order/GooglePayValidateByNewPlate", 
 using ApiFields = engine::Value::Dictionary;
 /// Runs only for an answer with HTTP status 200; judging that answer is its own business.
 using ApiHandler = std::function<void(const ApiAnswer& answer)>;
+/// Runs instead when the transfer fails or ends with another status.
+using ApiFailure = std::function<void()>;
 
-/// Makes the call, and drops its answer if `requester` has left the stage by then. For example:
+/// Makes the call, and drops its outcome if `requester` has left the stage by then. For example:
 ///
 ///     callApi(calls::ADD_FEEDBACK, {{"content", text}, {"parentMsgId", 0}}, *this,
 ///             [this](const ApiAnswer& answer) { ... });
-void callApi(ApiCall call, const ApiFields& fields, engine::Node& requester, ApiHandler handler);
+void callApi(ApiCall call, const ApiFields& fields, engine::Node& requester, ApiHandler handler,
+             ApiFailure onFailure = {});
 
 /// Makes a call that belongs to no node.
-void callApi(ApiCall call, const ApiFields& fields, ApiHandler handler = {});
+void callApi(ApiCall call, const ApiFields& fields, ApiHandler handler = {}, ApiFailure onFailure = {});

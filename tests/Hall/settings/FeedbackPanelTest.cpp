@@ -56,7 +56,7 @@ TEST_F(FeedbackPanelTest, AHistoryOfTheWrongShapeShowsNothing)
     }
 }
 
-TEST_F(FeedbackPanelTest, TheNewBubbleShowsWhatWasSentWhateverIsTypedMeanwhile)
+TEST_F(FeedbackPanelTest, TheNewBubbleShowsWhatWasSentAndWhatIsTypedMeanwhileStays)
 {
     fill("input_node", "مرحبا");
     EXPECT_EQ(textOf("txt_num"), "(5/100)");
@@ -70,11 +70,16 @@ TEST_F(FeedbackPanelTest, TheNewBubbleShowsWhatWasSentWhateverIsTypedMeanwhile)
 
     EXPECT_THAT(conversation(), ElementsAre("Layla: مرحبا"));
     EXPECT_EQ(textOf("txt_time"), "2024.09.03    20:00");
-    EXPECT_EQ(textOf("txt_num"), "(0/100)");
+    EXPECT_EQ(node<EditBox>("input_node/box").text(), "مرحبا" + std::string(95, 'x'));
+    EXPECT_EQ(textOf("txt_num"), "(100/100)");
+
+    tap("btn_send");
+    api.answer(SEND, SUCCESS_ANSWER);
     EXPECT_EQ(node<EditBox>("input_node/box").text(), "");
+    EXPECT_EQ(textOf("txt_num"), "(0/100)");
 }
 
-TEST_F(FeedbackPanelTest, NothingIsAddedForAnEmptyRefusedOrAbandonedMessage)
+TEST_F(FeedbackPanelTest, NothingIsAddedForAnEmptyRefusedFailedOrAbandonedMessage)
 {
     tap("btn_send");
     EXPECT_EQ(toast(), "You haven't entered any text.");
@@ -86,6 +91,11 @@ TEST_F(FeedbackPanelTest, NothingIsAddedForAnEmptyRefusedOrAbandonedMessage)
     EXPECT_THAT(conversation(), IsEmpty());
 
     tap("btn_send");
+    for (const int status : {0, 502}) {
+        api.answer(SEND, {}, status);
+        tap("btn_send");
+        ASSERT_EQ(api.waiting(SEND), 1) << "Send is usable again after status " << status;
+    }
     EXPECT_EQ(api.last(SEND).field("content"), "  ");
     tap("btn_close");
     open("btn_feedback");
