@@ -20,6 +20,8 @@
 #include "core/widgets/BGRander.h"
 #include "core/widgets/PromptBoxShow.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The game chooser begins this far above the tab bar's foot, and ends this far behind the top bar.
@@ -210,6 +212,11 @@ void HallScene::openSettings()
 
 void HallScene::openShop(const std::vector<ShopGoods>& goods, ShopTab tab)
 {
+    // Taps made while the catalogue was on its way each bring an answer, yet one shop is enough.
+    const auto isShop = [](const auto& child) { return dynamic_cast<const ShopView*>(child.get()); };
+    if (std::ranges::any_of(children(), isShop))
+        return;
+
     if (ShopView* shop = addChild(ShopView::createWithCsb(), PANEL_Z_ORDER)) {
         shop->setShopListData(goods);
         shop->setSelectBottom(static_cast<int>(tab));

@@ -1,5 +1,6 @@
 #include "Hall/lobby/HallScene.h"
 
+#include "Hall/shop/ShopView.h"
 #include "Hall/utils/protobuf/GameHall.pb.h"
 #include "core/NotificationNames.h"
 #include "storage/KeyValueStore.h"
@@ -96,6 +97,20 @@ TEST_F(HallSceneTest, TheGoodsAreAskedForOnlyWhileNoneAreKnown)
     enterHall();
     tap("btn_shop");
     EXPECT_EQ(hall.count<GoodsListRequest>(), 1);
+}
+
+TEST_F(HallSceneTest, TapsWhileTheCatalogueIsOnItsWayOpenOneShop)
+{
+    enterHall();
+    tap("btn_shop");
+    tap("diamond/btn_add");
+    GoodsListResponse list;
+    list.add_goods()->set_id(4);
+    for (int answers = 0; answers < hall.count<GoodsListRequest>(); ++answers)
+        hall.push(list);
+    advance(0.2F);
+
+    EXPECT_EQ(all<ShopView>().size(), 1U);
 }
 
 TEST_F(HallSceneTest, TheFriendListIsAskedForAndPassedOnEvenWhenEmpty)
