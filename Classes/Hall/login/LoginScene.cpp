@@ -162,7 +162,8 @@ void LoginScene::onRecvMsg(int cmd, const char* data, int len)
 
 void LoginScene::fetchSettlement(ApiCall call, const ApiFields& fields, const char* fileName)
 {
-    callApi(call, fields, *this, [fileName](const ApiAnswer& answer) {
+    // The answer only fills a file, so it is kept even when it comes after the hall has taken over.
+    callApi(call, fields, [fileName](const ApiAnswer& answer) {
         SettlementManager::getInstance()->writeDataToFile(answer.text(), fileName);
     });
 }

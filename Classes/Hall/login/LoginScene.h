@@ -28,7 +28,7 @@ private:
     void hallLogin(int id, const std::string& token);
     void getSettlementPercentInfo();
     void onRecvMsg(int cmd, const char* data, int len);
-    void fetchSettlement(ApiCall call, const ApiFields& fields, const char* fileName);
+    static void fetchSettlement(ApiCall call, const ApiFields& fields, const char* fileName);
 
     void showSpinner();
     void removeSpinner();

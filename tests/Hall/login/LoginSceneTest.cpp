@@ -62,12 +62,15 @@ TEST_F(LoginSceneTest, ANewPlayerIsLoggedInAsAVisitorAndReachesTheHall)
     EXPECT_EQ(textOf("coin/lbl_num"), "4K");
 }
 
-TEST_F(LoginSceneTest, TheSettlementAnswersAreKeptAsTheyCome)
+TEST_F(LoginSceneTest, TheSettlementAnswersAreKeptAsTheyComeEvenInTheHall)
 {
     run(LoginScene::create());
     api.answer(VISITOR, VISITOR_77);
     EXPECT_THAT(api.last(GAME_LIST).fields, ElementsAre(Pair("version", "1.1.7.4")));
     EXPECT_EQ(api.last(PERCENTAGES).field("token"), "t77");
+    answerHallLogin(SUCCESS);
+    advance(1.1F);
+    ASSERT_TRUE(sceneAs<HallScene>());
 
     api.answer(GAME_LIST, "games");
     api.answer(PERCENTAGES, "ranks");
