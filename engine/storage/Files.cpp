@@ -1,12 +1,8 @@
 #include "storage/Files.h"
 
-#include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -16,37 +12,6 @@ namespace {
 fs::path packageRoot;
 fs::path writableRoot;
 std::function<bool(WriteStep)> writeGate;
-
-/// Closes its file descriptor.
-class OpenFile {
-public:
-    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile()
-    {
-        if (isOpen())
-            ::close(descriptor_);
-    }
-
-    bool isOpen() const { return descriptor_ >= 0; }
-    bool sync() const { return ::fsync(descriptor_) == 0; }
-
-    bool write(std::string_view bytes) const
-    {
-        while (!bytes.empty()) {
-            const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
-            if (written >= 0)
-                bytes.remove_prefix(static_cast<std::size_t>(written));
-            else if (errno != EINTR)
-                return false;
-        }
-        return true;
-    }
-
-private:
-    int descriptor_;
-};
 
 fs::path below(const fs::path& root, std::string_view path)
 {
@@ -65,21 +30,6 @@ bool isRegularFile(const fs::path& file)
 {
     std::error_code ignored;
     return fs::is_regular_file(file, ignored);
-}
-
-bool mayTake(WriteStep step)
-{
-    return !writeGate || writeGate(step);
-}
-
-bool writeAndSync(const fs::path& file, std::string_view content)
-{
-    if (!mayTake(WriteStep::Create))
-        return false;
-    ::unlink(file.c_str()); // what a killed process left behind
-    const OpenFile out(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    return out.isOpen() && mayTake(WriteStep::Write) && out.write(content) && mayTake(WriteStep::Sync) &&
-           out.sync();
 }
 
 } // namespace
@@ -155,22 +105,7 @@ std::optional<std::string> readFile(const fs::path& file)
 
 bool replaceFile(const fs::path& file, std::string_view content)
 {
-    if (file.empty())
-        return false;
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    std::error_code reportedByTheWrite;
-    fs::create_directories(folder, reportedByTheWrite);
-
-    const fs::path temporary = withSuffix(file, ".new");
-    if (!writeAndSync(temporary, content) || !mayTake(WriteStep::Rename) ||
-        ::rename(temporary.c_str(), file.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    // The file is replaced by now, whatever this step says; it makes that outlast a power cut.
-    if (mayTake(WriteStep::SyncFolder))
-        OpenFile(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).sync();
-    return true;
+    return writeAtomically(file, content, writeGate);
 }
 
 void setWriteGate(std::function<bool(WriteStep)> gate)

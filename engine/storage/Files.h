@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/AtomicWrite.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -32,9 +34,6 @@ bool setWritableFileAside(std::string_view path);
 std::optional<std::string> readFile(const std::filesystem::path& file);
 /// As writeWritableFile, anywhere on disk.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view content);
-
-/// The steps by which a file is replaced, in order.
-enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };
 
 /// `gate` is asked before each step, and false makes that step fail; empty removes it.
 void setWriteGate(std::function<bool(WriteStep)> gate);

@@ -1,7 +1,8 @@
 #include "common/PrivateFile.h"
 
-#include <unistd.h>
+#include "storage/AtomicWrite.h"
 
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -21,19 +22,8 @@ std::optional<std::string> readPrivateFile(const std::filesystem::path& path)
 
 void writePrivateFile(const std::filesystem::path& path, std::string_view content)
 {
-    std::filesystem::create_directories(path.parent_path());
-
-    std::string draft = path.string() + ".XXXXXX";
-    const int file = ::mkstemp(draft.data()); // owner-only from its first moment
-    const bool replaced = file >= 0 && ::write(file, content.data(), content.size()) == std::ssize(content) &&
-                          ::fsync(file) == 0 && ::rename(draft.c_str(), path.c_str()) == 0;
-    const int error = errno;
-    if (file >= 0)
-        ::close(file);
-    if (!replaced) {
-        ::unlink(draft.c_str());
-        throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
-    }
+    if (!engine::writeAtomically(path, content))
+        throw std::system_error(errno, std::generic_category(), "cannot write " + path.string());
 }
 
 } // namespace standin
