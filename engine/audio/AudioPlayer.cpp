@@ -6,19 +6,18 @@
 namespace engine {
 namespace {
 
-MixerPlayer* real = nullptr;
-AudioPlayer* replacement = nullptr;
+ReplaceableService<AudioPlayer, MixerPlayer> service;
 
 } // namespace
 
 AudioPlayer& audioPlayer()
 {
-    return replacement ? *replacement : *lazyService(real);
+    return service.get();
 }
 
 void setAudioPlayer(AudioPlayer* player)
 {
-    replacement = player;
+    service.replace(player);
 }
 
 } // namespace engine

@@ -22,6 +22,20 @@ T* lazyService(T*& slot)
     return slot;
 }
 
+/// A service that a test may replace: the replacement if one is set, else the real one, made on
+/// first use. Neither is owned by whoever sets a replacement.
+template <class Interface, class Real>
+class ReplaceableService {
+public:
+    Interface& get() { return replacement_ ? *replacement_ : *lazyService(real_); }
+    /// nullptr brings the real one back.
+    void replace(Interface* replacement) { replacement_ = replacement; }
+
+private:
+    Real* real_ = nullptr;
+    Interface* replacement_ = nullptr;
+};
+
 /// Destroys every service, newest first, as if the process had ended. The game never does this;
 /// the host does before it closes the window, and tests do to start afresh.
 void forgetServices();

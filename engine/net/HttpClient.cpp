@@ -6,19 +6,18 @@
 namespace engine {
 namespace {
 
-CurlClient* real = nullptr;
-HttpClient* replacement = nullptr;
+ReplaceableService<HttpClient, CurlClient> service;
 
 } // namespace
 
 HttpClient& httpClient()
 {
-    return replacement ? *replacement : *lazyService(real);
+    return service.get();
 }
 
 void setHttpClient(HttpClient* client)
 {
-    replacement = client;
+    service.replace(client);
 }
 
 } // namespace engine

@@ -6,19 +6,18 @@
 namespace engine {
 namespace {
 
-BeastClient* real = nullptr;
-WebSocketClient* replacement = nullptr;
+ReplaceableService<WebSocketClient, BeastClient> service;
 
 } // namespace
 
 WebSocketClient& webSocketClient()
 {
-    return replacement ? *replacement : *lazyService(real);
+    return service.get();
 }
 
 void setWebSocketClient(WebSocketClient* client)
 {
-    replacement = client;
+    service.replace(client);
 }
 
 } // namespace engine
