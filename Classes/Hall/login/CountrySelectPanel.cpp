@@ -27,14 +27,7 @@ bool CountrySelectPanel::initPanel()
 
 void CountrySelectPanel::setLanguage()
 {
-    const LanguageInfo& language = *LanguageInfo::getInstance();
-    if (!language.isArabic())
-        return;
-
-    Node& sheet = panelChild("panel");
-    language.setNodeChangeDirection(sheet);
-    language.setTitleString(sheet.child<Text>("title"));
-    language.setTitleString(confirmButton_->child<Text>("title"));
+    LanguageInfo::getInstance()->adaptSheet(panelChild("panel"));
 }
 
 void CountrySelectPanel::listCountries(ListView& list)

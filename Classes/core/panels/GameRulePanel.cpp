@@ -31,10 +31,5 @@ bool GameRulePanel::initPanel()
 
 void GameRulePanel::setLanguage()
 {
-    const LanguageInfo& language = *LanguageInfo::getInstance();
-    if (!language.isArabic())
-        return;
-    Node& sheet = panelChild("panel");
-    language.setNodeChangeDirection(sheet);
-    language.setTitleString(sheet.child<Text>("title"));
+    LanguageInfo::getInstance()->adaptSheet(panelChild("panel"));
 }
