@@ -21,21 +21,10 @@ protected:
 
     void answerLogin(proto::OperateResult result = proto::SUCCESS)
     {
-        proto::LoginResponse answer;
-        answer.set_result(result);
-        answer.mutable_palyerinfo()->set_money(4321);
-        answer.mutable_palyerinfo()->mutable_playershowinfo()->mutable_fplayerinfo()->set_idx(MY_ID);
-        game.push(answer);
+        answerLoginWith<proto::LoginResponse>(result);
     }
 
-    void listRoom(const std::vector<int>& ids)
-    {
-        proto::QuickEnterRoomResponse room;
-        room.set_roomid(ROOM_ID + 1);
-        for (const int id : ids)
-            room.mutable_player()->add_player()->mutable_fplayerinfo()->set_idx(id);
-        game.push(room);
-    }
+    void listRoom(const std::vector<int>& ids) { game.push(roomOf<proto::QuickEnterRoomResponse>(ids)); }
 
     std::vector<int> seatsOf(const std::vector<int>& ids) const
     {

@@ -19,20 +19,13 @@ protected:
 
     void answerLogin(proto::OperateResult result = proto::SUCCESS)
     {
-        proto::LoginResponse answer;
-        answer.set_result(result);
-        answer.mutable_palyerinfo()->set_money(4321);
-        answer.mutable_palyerinfo()->mutable_playershowinfo()->mutable_fplayerinfo()->set_idx(MY_ID);
-        game.push(answer);
+        answerLoginWith<proto::LoginResponse>(result);
     }
 
     void listRoom(const std::vector<int>& ids)
     {
-        proto::QuickEnterRoomResponse room;
-        room.set_roomid(ROOM_ID + 1);
+        auto room = roomOf<proto::QuickEnterRoomResponse>(ids);
         room.set_roomtype(proto::QUICK);
-        for (const int id : ids)
-            room.mutable_player()->add_player()->mutable_fplayerinfo()->set_idx(id);
         game.push(room);
     }
 

@@ -25,6 +25,28 @@ protected:
         hall.push(found);
     }
 
+    /// The game server's welcome of the own player, who has 4321 coins, in either game's messages.
+    template <class LoginResponse>
+    void answerLoginWith(decltype(LoginResponse().result()) result)
+    {
+        LoginResponse answer;
+        answer.set_result(result);
+        answer.mutable_palyerinfo()->set_money(4321);
+        answer.mutable_palyerinfo()->mutable_playershowinfo()->mutable_fplayerinfo()->set_idx(MY_ID);
+        game.push(answer);
+    }
+
+    /// The room that the game server has seated the players `ids` in, in that order.
+    template <class RoomResponse>
+    static RoomResponse roomOf(const std::vector<int>& ids)
+    {
+        RoomResponse room;
+        room.set_roomid(ROOM_ID + 1);
+        for (const int id : ids)
+            room.mutable_player()->add_player()->mutable_fplayerinfo()->set_idx(id);
+        return room;
+    }
+
     /// Hands out the ticket, and lets the game's server accept the connection.
     void hallStartsTheGame()
     {
