@@ -1,21 +1,79 @@
 #include "Games/Ludo/online/LDGameSceneOnline.h"
 
 #include "Games/Ludo/board/LDChess.h"
+#include "Games/Ludo/rules/LDPosition.h"
 #include "Games/Ludo/utils/LDWSController.h"
+#include "Games/Ludo/utils/protobuf/ChessGame.pb.h"
 #include "Games/common/ChatMessage.h"
 #include "core/NotificationNames.h"
 #include "core/panels/GameResultPanel.h"
 #include "core/panels/GameUserInfoPanel.h"
 #include "core/services/AgoraVoiceController.h"
 #include "core/widgets/ChatMsgBubble.h"
-#include "ludo/LudoMessages.h"
 #include "support/GameTest.h"
 
 namespace proto = ChessGame;
-using namespace standin;
 using testing::IsEmpty;
 
 namespace {
+
+// The server's messages are written out here, and not taken from the stand-in server, so that a slip
+// in how it builds them cannot hide one in how the client reads them.
+
+proto::GamePlayerStatusResponse statusMessage(int idx, proto::PlayerTurnStatus status)
+{
+    proto::GamePlayerStatusResponse message;
+    message.set_idx(idx);
+    message.set_status(status);
+    return message;
+}
+
+proto::GameOperateResponse operateMessage(int idx, proto::GameOperate operate)
+{
+    proto::GameOperateResponse message;
+    message.set_idx(idx);
+    message.set_operate(operate);
+    return message;
+}
+
+proto::GameChessCanMoveListResponse moveListMessage(const std::vector<LD_MOVE_DATA>& moves)
+{
+    proto::GameChessCanMoveListResponse message;
+    for (const LD_MOVE_DATA& move : moves) {
+        proto::ChessMoveItem& item = *message.add_item();
+        item.set_chessid(move.chessId);
+        item.set_chesslinkid(move.chessLinkId);
+        item.set_area(static_cast<proto::ChessMapArea>(move.area));
+        item.set_gridposition(move.grid);
+        item.set_num(move.num);
+    }
+    return message;
+}
+
+/// An ordinary step of the piece `chessId` to `to`, shown at once.
+proto::ChessMoveResponse moveMessage(int chessId, LDSquare to)
+{
+    proto::ChessMoveResponse message;
+    message.set_chessid(chessId);
+    message.set_chesslinkid(LD_NO_LINK);
+    message.set_area(static_cast<proto::ChessMapArea>(to.area));
+    message.set_gridposition(to.grid);
+    message.set_type(proto::MOVE_NORMAL);
+    message.set_time(0);
+    return message;
+}
+
+/// The player `idx` has sent the piece `chessId`, which stood on `square`, home.
+proto::GridEventResponse captureMessage(int idx, int chessId, LDSquare square)
+{
+    proto::GridEventResponse message;
+    message.set_idx(idx);
+    message.set_chessid(chessId);
+    message.set_area(static_cast<proto::ChessMapArea>(square.area));
+    message.set_gridposition(square.grid);
+    message.set_event(proto::Fight);
+    return message;
+}
 
 /// A table of four, at which the player on seat n has the id MY_ID + n.
 class LDGameSceneOnlineTest : public GameTest {
@@ -143,14 +201,14 @@ TEST_F(LDGameSceneOnlineTest, TheTableIsInTheVoiceChannelFromItsTokenUntilItIsLe
 TEST_F(LDGameSceneOnlineTest, ThePopupSendsAChoiceButNeverAStaleOne)
 {
     sitDown();
-    game.push(moveMessage(101, {0, LDSquare::START_GRID}, 0));
+    game.push(moveMessage(101, {0, LDSquare::START_GRID}));
     advance(0.5F);
 
     openPopup();
     game.push(statusMessage(MY_ID, proto::CHOOSECHESS_END));
     EXPECT_FALSE(isShown("num_bar"));
     openPopup();
-    game.push(moveMessage(201, {1, LDSquare::START_GRID}, 0));
+    game.push(moveMessage(201, {1, LDSquare::START_GRID}));
     EXPECT_FALSE(isShown("num_bar"));
 
     openPopup();
@@ -197,9 +255,9 @@ TEST_F(LDGameSceneOnlineTest, NonsenseChangesNothingAndTheControlsKeepWorking)
     }
     game.push(moveListMessage({{999, LD_NO_LINK, 0, 2, 6}, {201, LD_NO_LINK, 1, 2, 6}}));
     game.push(statusMessage(MY_ID + 1, proto::CHOOSECHESS_START));
-    game.push(moveMessage(999, {0, 2}, 0));
+    game.push(moveMessage(999, {0, 2}));
     for (const LDSquare nowhere : {LDSquare{4, 2}, LDSquare{0, 50}, LDSquare{0, -7}, LDSquare{0, INT_MAX}})
-        game.push(moveMessage(101, nowhere, 0));
+        game.push(moveMessage(101, nowhere));
     auto failed = operateMessage(MY_ID, proto::SYSTEM_TRUST);
     failed.set_result(proto::FAILED);
     game.push(failed);
