@@ -34,8 +34,7 @@ void showPrize(Node& box, const char* label, int amount)
 
 void showAvatar(Node& row, const std::string& faceUrl, bool isOwn)
 {
-    NetSprite::addClipped(row.child("head"), "Games/Ludo/ui/player/bg_timer.png", "Common/head/1.png",
-                          faceUrl);
+    NetSprite::addTableAvatar(row.child("head"), faceUrl);
     row.child("guangquan").setVisible(isOwn);
 }
 

@@ -34,6 +34,11 @@ NetSprite& NetSprite::addAvatar(Node& holder, const std::string& url)
     return addClipped(holder, avatars::pictureOf(0), avatars::pictureOf(0), url);
 }
 
+NetSprite& NetSprite::addTableAvatar(Node& holder, const std::string& url)
+{
+    return addClipped(holder, TABLE_DISC, avatars::pictureOf(1), url);
+}
+
 bool NetSprite::initWithDefault(const std::string& defaultPicture)
 {
     if (!setFile(defaultPicture))

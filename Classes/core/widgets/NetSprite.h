@@ -16,6 +16,12 @@ public:
     /// The same, with the first built-in avatar as both shape and default.
     static NetSprite& addAvatar(Node& holder, const std::string& url);
 
+    /// The disc that a player's avatar fills at a table and in a round's result; the turn timer runs
+    /// round it.
+    static constexpr const char* TABLE_DISC = "Games/Ludo/ui/player/bg_timer.png";
+    /// Adds a player's avatar in that disc, with the second built-in avatar as default.
+    static NetSprite& addTableAvatar(Node& holder, const std::string& url);
+
     /// A built-in avatar is shown at once, any other when it has been downloaded. A failure or an
     /// empty address leaves the picture as it is. Either way, an earlier load no longer counts.
     void loadNetImg(const std::string& url);

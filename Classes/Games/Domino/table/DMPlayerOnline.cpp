@@ -28,7 +28,6 @@ constexpr std::array<SeatLook, DM_SEAT_COUNT> LOOKS{{
     {SIDE_LAYOUT, {0, 0}, {-25, 25}, {0, 130}, 1},
 }};
 
-constexpr const char* AVATAR_DISC = "Games/Ludo/ui/player/bg_timer.png";
 constexpr float TURN_SECONDS = 8;
 constexpr float PULSE_SECONDS = 0.2F;
 constexpr float PULSE_SCALE = 0.7F;
@@ -77,8 +76,8 @@ bool DMPlayerOnline::initUI()
 
 bool DMPlayerOnline::addAvatar(Node& headNode)
 {
-    NetSprite::addClipped(headNode, AVATAR_DISC, "Common/head/1.png", playerInfo_->getFaceUrl());
-    timer_ = headNode.addChild(CircleProgressTimer::createWithSpAndTime(AVATAR_DISC, TURN_SECONDS));
+    NetSprite::addTableAvatar(headNode, playerInfo_->getFaceUrl());
+    timer_ = headNode.addChild(CircleProgressTimer::createWithSpAndTime(NetSprite::TABLE_DISC, TURN_SECONDS));
     return timer_ != nullptr;
 }
 

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr const char* DEFAULT_AVATAR = "Common/head/1.png";
 constexpr Vec2 BOB{0, 40};
 constexpr float BOB_SECONDS = 0.6F;
 constexpr float THROWN_DIE_SCALE = 0.7F;
@@ -39,7 +38,7 @@ Node* LDSeat::initSeat(const std::string& layoutPath, int seat, std::string_view
 
 Node& LDSeat::showHead(Node& headBg, int colour, const std::string& faceUrl)
 {
-    NetSprite::addClipped(headBg.child("head"), AVATAR_MASK, DEFAULT_AVATAR, faceUrl);
+    NetSprite::addTableAvatar(headBg.child("head"), faceUrl);
     return headBg.child("head_" + std::to_string(ludo::wrapArea(colour))).setVisible(true);
 }
 

@@ -23,8 +23,6 @@ public:
     void setCanEntry(bool canEnter);
 
 protected:
-    static constexpr const char* AVATAR_MASK = "Games/Ludo/ui/player/bg_timer.png";
-
     /// Takes corner `seat`, loads the layout, puts the die into its "dice_node" and shows `name` in
     /// its text `nameLabel`. Returns the layout's root, or null if that is faulty.
     Node* initSeat(const std::string& layoutPath, int seat, std::string_view nameLabel,

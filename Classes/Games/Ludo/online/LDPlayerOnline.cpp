@@ -7,6 +7,7 @@
 #include "core/panels/GameUserInfoPanel.h"
 #include "core/widgets/ChatMsgBubble.h"
 #include "core/widgets/CircleProgressTimer.h"
+#include "core/widgets/NetSprite.h"
 #include "core/widgets/VoiceVolumeShow.h"
 
 namespace {
@@ -53,8 +54,8 @@ bool LDPlayerOnline::initWithInfo(const LD_PLAYER_INFO& info)
     turnGlow_ = &layout->child("turn_glow");
     headBg_ = &layout->child("bg");
     dynamic_cast<Button&>(showHead(*headBg_, info.color, info.faceUrl)).onClick([this] { onClickHead(); });
-    throwRing_ = addRing(layout->child("timer_node"), "throw_ring", AVATAR_MASK, TURN_SECONDS);
-    chooseRing_ = addRing(layout->child("timer_node"), "choose_ring", AVATAR_MASK, TURN_SECONDS);
+    throwRing_ = addRing(layout->child("timer_node"), "throw_ring", NetSprite::TABLE_DISC, TURN_SECONDS);
+    chooseRing_ = addRing(layout->child("timer_node"), "choose_ring", NetSprite::TABLE_DISC, TURN_SECONDS);
     layout->child<Button>("dice_bg").onClick([] { LDWSController::getInstance()->operateThrow(); });
 
     Node& voiceMeter = *addChild(VoiceVolumeShow::createWithUid(info.idx), VOICE_METER_Z);
