@@ -1,13 +1,53 @@
 #include "render/Renderer.h"
 
+#include "render/FrameDamage.h"
 #include "render/GlProgram.h"
 #include "render/GlTextures.h"
+#include "render/OffscreenFrame.h"
 
 #include <GLES2/gl2.h>
 
+#include <array>
 #include <cstddef>
 
 namespace engine {
+namespace {
+
+/// Software GL fills pixels only once it is flushed. So it fills those of the first batches, the large
+/// ones at the back, while the rest are still being handed over.
+constexpr int batchesInAFlush = 56;
+
+void describeVertices()
+{
+    const auto describe = [](GLuint attribute, std::size_t offset) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, 2, GL_FLOAT, GL_FALSE, sizeof(DrawList::Vertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    describe(GlProgram::positionAttribute, offsetof(DrawList::Vertex, position));
+    describe(GlProgram::uvAttribute, offsetof(DrawList::Vertex, uv));
+}
+
+constexpr int copyOutVertices = 6;
+
+/// The kept frame's picture over the whole screen, with its first row at the bottom as GL has it.
+std::array<DrawList::Vertex, copyOutVertices> copyOutQuad(Rect screen)
+{
+    const DrawList::Vertex bottomLeft{{screen.x, screen.y}, {0, 0}};
+    const DrawList::Vertex bottomRight{{screen.right(), screen.y}, {1, 0}};
+    const DrawList::Vertex topLeft{{screen.x, screen.top()}, {0, 1}};
+    const DrawList::Vertex topRight{{screen.right(), screen.top()}, {1, 1}};
+    return {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft};
+}
+
+DamageRegion wholeFrame(const PixelMapping& mapping)
+{
+    DamageRegion whole;
+    whole.add(mapping.frame());
+    return whole;
+}
+
+} // namespace
 
 struct Renderer::State {
     GlTextures textures;
@@ -15,10 +55,92 @@ struct Renderer::State {
     GLuint vertexBuffer = 0;
     int width = 0;
     int height = 0;
+    OffscreenFrame kept;
+    /// The last frame drawn into `kept`.
+    DrawList drawn;
+    std::vector<PixelBox> batchBounds;
+    long long pixelsRedrawn = 0;
 
+    void upload(const DrawList& list);
+    void drawStraight(const DrawList& list);
+    void redraw(const DrawList& list, const DamageRegion& damage, const PixelMapping& mapping);
+    void copyOut(const DrawList& list);
     void drawBatch(const DrawList::Batch& batch, Rect screen);
     void bindMasks(const GlProgram& program, std::span<const DrawList::Mask> masks);
+    GlProgram& programFor(GlProgram::Features features)
+    {
+        return programs.try_emplace(features, features).first->second;
+    }
 };
+
+void Renderer::State::upload(const DrawList& list)
+{
+    const std::span vertices(list.vertices());
+    const std::array quad = copyOutQuad(list.screen());
+    const auto listBytes = std::ssize(std::as_bytes(vertices));
+    const auto quadBytes = std::ssize(std::as_bytes(std::span(quad)));
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, listBytes + quadBytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, listBytes, vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, listBytes, quadBytes, quad.data());
+}
+
+void Renderer::State::drawStraight(const DrawList& list)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    if (!list.coversScreen())
+        glClear(GL_COLOR_BUFFER_BIT);
+    for (int handedOver = 0; const DrawList::Batch& batch : list.batches()) {
+        drawBatch(batch, list.screen());
+        if (++handedOver % batchesInAFlush == 0)
+            glFlush();
+    }
+    pixelsRedrawn = static_cast<long long>(width) * height;
+}
+
+void Renderer::State::redraw(const DrawList& list, const DamageRegion& damage, const PixelMapping& mapping)
+{
+    batchBounds.clear();
+    for (const DrawList::Batch& batch : list.batches()) {
+        const auto bounds =
+            mapping.boundsOf(std::span(list.vertices()).subspan(batch.firstVertex, batch.vertexCount));
+        batchBounds.push_back(bounds.value_or(mapping.frame()));
+    }
+
+    glViewport(0, 0, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    int handedOver = 0;
+    for (const PixelBox& box : damage.boxes()) {
+        glScissor(box.left, box.bottom, box.width(), box.height());
+        if (!list.coversScreen())
+            glClear(GL_COLOR_BUFFER_BIT);
+        for (std::size_t index = 0; index < list.batches().size(); ++index) {
+            if (!batchBounds[index].overlaps(box))
+                continue;
+            drawBatch(list.batches()[index], list.screen());
+            if (++handedOver % batchesInAFlush == 0)
+                glFlush();
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    pixelsRedrawn = damage.area();
+}
+
+void Renderer::State::copyOut(const DrawList& list)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+    GlProgram& program = programFor({.textured = true});
+    program.use();
+    program.setScreen(list.screen());
+    glActiveTexture(GL_TEXTURE0);
+    kept.bindPicture();
+    glDisable(GL_BLEND);
+    // The quad lies after the list's vertices.
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(list.vertices().size()), copyOutVertices);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
 
 void Renderer::State::drawBatch(const DrawList::Batch& batch, Rect screen)
 {
@@ -27,7 +149,7 @@ void Renderer::State::drawBatch(const DrawList::Batch& batch, Rect screen)
                                        .tinted = material.color != colors::white,
                                        .greyed = material.greyed,
                                        .masks = std::min<int>(std::ssize(batch.masks), GlProgram::mostMasks)};
-    GlProgram& program = programs.try_emplace(features, features).first->second;
+    GlProgram& program = programFor(features);
     program.use();
     program.setScreen(screen);
     if (features.tinted)
@@ -58,13 +180,7 @@ Renderer::Renderer() : state_(std::make_unique<State>())
 {
     glGenBuffers(1, &state_->vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, state_->vertexBuffer);
-    const auto describe = [](GLuint attribute, std::size_t offset) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, 2, GL_FLOAT, GL_FALSE, sizeof(DrawList::Vertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    describe(GlProgram::positionAttribute, offsetof(DrawList::Vertex, position));
-    describe(GlProgram::uvAttribute, offsetof(DrawList::Vertex, uv));
+    describeVertices();
 
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -78,28 +194,33 @@ Renderer::~Renderer()
 
 void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
 {
-    state_->width = widthPx;
-    state_->height = heightPx;
-    state_->textures.sweep();
-    glViewport(0, 0, widthPx, heightPx);
-    if (!list.coversScreen())
-        glClear(GL_COLOR_BUFFER_BIT);
+    State& state = *state_;
+    state.width = widthPx;
+    state.height = heightPx;
+    state.textures.sweep();
+    state.upload(list);
 
-    const std::span vertices(list.vertices());
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(), GL_STREAM_DRAW);
-    // Software GL fills pixels only once it is flushed. So it fills those of the first batches, the
-    // large ones at the back, while the rest are still being handed over.
-    constexpr int batchesInAFlush = 56;
-    for (int handedOver = 0; const DrawList::Batch& batch : list.batches()) {
-        state_->drawBatch(batch, list.screen());
-        if (++handedOver % batchesInAFlush == 0)
-            glFlush();
-    }
+    const bool holdsLastFrame = state.kept.holds(widthPx, heightPx);
+    if (!state.kept.bind(widthPx, heightPx))
+        return state.drawStraight(list);
+    const PixelMapping mapping(list.screen(), widthPx, heightPx);
+    state.redraw(list, holdsLastFrame ? damageBetween(state.drawn, list, mapping) : wholeFrame(mapping),
+                 mapping);
+    state.kept.setValid(true);
+    state.copyOut(list);
+    // It holds the pictures on show, and keeps their memory from serving a new one of a different content.
+    state.drawn = list;
+}
+
+long long Renderer::pixelsRedrawn() const
+{
+    return state_->pixelsRedrawn;
 }
 
 Bitmap Renderer::readPixels() const
 {
     Bitmap frame = Bitmap::blank(state_->width, state_->height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
 
     // GL's first row is the bottom one.

@@ -8,15 +8,22 @@
 namespace engine {
 
 /// The OpenGL ES 2 back end. One context must be current at its making, every call and its end.
+///
+/// It keeps the frame in a buffer of its own, so that the next frame redraws only the pixels that
+/// changed, and copies that buffer out to the window. Every frame takes that path, even one that changes
+/// everything: software GL rounds a window's pixels a little differently from a texture's, and a frame
+/// must not depend on the way it was drawn.
 class Renderer {
 public:
     Renderer();
     ~Renderer();
 
-    /// Fills a frame buffer of the given size with the list's screen, on black.
+    /// Fills the window's frame buffer, of the given size, with the list's screen, on black.
     void draw(const DrawList& list, int widthPx, int heightPx);
     /// What the last draw() made; call it before the frame is presented.
     Bitmap readPixels() const;
+    /// How many pixels the last draw() filled from the list, rather than from the kept frame.
+    long long pixelsRedrawn() const;
 
 private:
     struct State;
