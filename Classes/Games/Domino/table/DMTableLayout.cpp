@@ -4,8 +4,11 @@
 
 engine::Vec2 notchShift(int seat)
 {
-    const float notch = engine::visibleSize().height - engine::safeArea().top();
+    const float centre = engine::visibleCentre().y;
+    const engine::Rect safe = engine::safeArea();
     if (seat == DM_OWN_SEAT)
-        return {0, -notch};
-    return {0, seat == DM_TOP_SEAT ? notch : 0};
+        return {0, safe.y - (centre - DM_LAID_OUT_HEIGHT / 2)};
+    if (seat == DM_TOP_SEAT)
+        return {0, safe.top() - (centre + DM_LAID_OUT_HEIGHT / 2)};
+    return {};
 }

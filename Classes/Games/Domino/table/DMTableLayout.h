@@ -16,6 +16,8 @@ constexpr std::array<engine::Vec2, DM_SEAT_COUNT> DM_HAND_OFFSETS{
 constexpr std::array<engine::Vec2, DM_SEAT_COUNT> DM_SEAT_OFFSETS{
     {{-220, -400}, {330, -250}, {280, 480}, {-330, 200}}};
 constexpr engine::Vec2 DM_DESK_OFFSET{0, 68};
+/// The offsets above are laid out for a screen this high.
+constexpr float DM_LAID_OUT_HEIGHT = 1334;
 
 /// The order in which the table's parts are drawn. Seats lie above the tiles, for the sake of their chat.
 enum DMTableZ : int {
@@ -26,5 +28,7 @@ enum DMTableZ : int {
     DM_Z_TOP_BAR = 101
 };
 
-/// What a seat and its hand move by on a screen with a notch: the own and the top seat move apart.
+/// What a seat and its hand move by on a screen of another height, or with a notch or a home bar: the own
+/// and the top seat keep the distance from the safe area's edge that they have on the laid-out screen,
+/// which keeps them clear of the top bar.
 engine::Vec2 notchShift(int seat);

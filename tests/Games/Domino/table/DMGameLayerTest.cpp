@@ -1,4 +1,5 @@
 #include "Games/Domino/DMTableTest.h"
+#include "core/services/LanguageInfo.h"
 #include "core/widgets/ChatMsgBubble.h"
 #include "core/widgets/CircleProgressTimer.h"
 
@@ -32,6 +33,17 @@ protected:
     long runningCountdowns() const
     {
         return std::ranges::count_if(all<CircleProgressTimer>(), &Node::isVisible);
+    }
+
+    /// What is drawn of `root` and below it. A plain node draws nothing, whatever its size.
+    static void collectDrawn(const Node& root, std::vector<const Node*>& drawn)
+    {
+        if (!root.isVisible())
+            return;
+        if (typeid(root) != typeid(Node) && !root.size().isEmpty())
+            drawn.push_back(&root);
+        for (const auto& child : root.children())
+            collectDrawn(*child, drawn);
     }
 };
 
@@ -139,6 +151,44 @@ TEST_F(DMGameLayerTest, ChatReadsTheRightWayRoundAndStaysOnScreenAtEverySeat)
             EXPECT_LE(label->worldBounds().right(), visibleSize().width);
         }
     }
+}
+
+TEST_F(DMGameLayerTest, EverySeatAndHandStaysClearOfTheTopBarAndTheScreensEdges)
+{
+    constexpr ScreenShape DEEP_NOTCH{"deep_notch", {1080, 2340}, 132, 102};
+    for (const ScreenShape& shape : {DESIGN_SCREEN, TALL_SCREEN, DEEP_NOTCH, WIDE_SCREEN})
+        for (const auto language : {LanguageInfo::Language::English, LanguageInfo::Language::Arabic})
+            for (const DMGAME_NUM num : {DMGAME_NUM::TWO, DMGAME_NUM::FOUR}) {
+                const std::string name = "domino_seats_" + std::to_string(static_cast<int>(num)) + "_" +
+                                         (language == LanguageInfo::Language::Arabic ? "ar_" : "en_") +
+                                         shape.name;
+                SCOPED_TRACE(name);
+                restart();
+                setScreen(shape);
+                LanguageInfo::getInstance()->setLanguage(language);
+                sitDown(DMGAME_MODEL::DREW_GAME, num);
+                std::map<int, Tiles> hands{{MY_ID, tilesFrom(1, 9)}, {TOP_ID, tilesFrom(10, 9)}};
+                if (num == DMGAME_NUM::FOUR)
+                    hands.insert({{RIGHT_ID, tilesFrom(19, 5)}, {LEFT_ID, tilesFrom(24, 5)}});
+                deal(hands);
+                turnOf(TOP_ID);
+                advance(1);
+                screenshot(name);
+
+                std::vector<const Node*> drawn;
+                for (const auto& [id, tiles] : hands) {
+                    collectDrawn(*table().seatOf(id), drawn);
+                    collectDrawn(*table().handOf(id), drawn);
+                }
+                const Rect topBar = node("top_bg").worldBounds();
+                for (const Node* part : drawn) {
+                    const Rect box = part->worldBounds();
+                    EXPECT_FALSE(box.overlaps(topBar)) << part->name() << " at y " << box.y;
+                    EXPECT_TRUE(safeArea().contains(box.origin()) &&
+                                safeArea().contains({box.right(), box.top()}))
+                        << part->name() << " at y " << box.y;
+                }
+            }
 }
 
 TEST_F(DMGameLayerTest, TheOwnPlayerCardGetsTheRealCoinsAndDiamonds)
