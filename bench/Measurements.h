@@ -8,6 +8,8 @@ Measurements frameMeasurements();
 Measurements openingMeasurements();
 /// How messages from a socket reach their receiver.
 Measurements messageMeasurements();
+/// How a long list of saved games opens, and what one more save costs beside them.
+Measurements savedGameMeasurements();
 /// The real program, seen from outside: its start, and its rest on a still screen.
 Measurements programMeasurements();
 /// A run from the login through a game of Ludo and one of Domino. It needs a process that has drawn nothing

@@ -39,8 +39,9 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
 
     Scoreboard scoreboard;
-    for (const Measurements& group : {tourMeasurements(), programMeasurements(), frameMeasurements(),
-                                      openingMeasurements(), messageMeasurements()}) {
+    for (const Measurements& group :
+         {tourMeasurements(), programMeasurements(), frameMeasurements(), openingMeasurements(),
+          savedGameMeasurements(), messageMeasurements()}) {
         for (const Measurement& each : group)
             benchmark::RegisterBenchmark(each.name.c_str(), take, each, &scoreboard)->Iterations(each.rounds);
     }

@@ -22,9 +22,22 @@ LDSavedGame savedGameOf(const std::string& title, LDGAME_MODEL mode, int currId,
 
 } // namespace
 
+std::string LDLocalRecordManager::currentFile()
+{
+    return fileOf(PlayerLoginInfo::getInstance()->getIdx());
+}
+
+void LDLocalRecordManager::readAhead()
+{
+    std::string path = currentFile();
+    const bool isRead = path == path_ && mayWrite_;
+    if (!isRead && !(reading_ && reading_->path() == path))
+        reading_.emplace(std::move(path));
+}
+
 const Value& LDLocalRecordManager::getRecordList()
 {
-    std::string path = std::to_string(PlayerLoginInfo::getInstance()->getIdx()) + ".txt";
+    std::string path = currentFile();
     if (path != path_ || !mayWrite_) {
         path_ = std::move(path);
         readFile();
@@ -34,7 +47,10 @@ const Value& LDLocalRecordManager::getRecordList()
 
 void LDLocalRecordManager::readFile()
 {
-    std::optional<Value> document = engine::parseJson(engine::readWritableFile(path_).value_or(""));
+    if (!reading_ || reading_->path() != path_)
+        reading_.emplace(path_);
+    std::optional<Value> document = reading_->take();
+    reading_.reset();
     const bool isSound = document && document->isDictionary();
     records_ = isSound ? std::move(*document) : Value::dictionary({});
     mayWrite_ = isSound || !engine::writableFileExists(path_) || engine::setWritableFileAside(path_);
@@ -72,19 +88,37 @@ std::string LDLocalRecordManager::unusedKey()
     return key;
 }
 
+// In place, for a copy of every saved game would cost more than writing them.
 bool LDLocalRecordManager::store(const std::string& key, const LDSavedGame& game)
 {
-    Value records = getRecordList();
-    Value record = records[key];
+    const Value::Dictionary& games = getRecordList().asDictionary();
+    const bool isNew = std::ranges::find(games, key, &Value::Member::first) == games.end();
+    Value previous = records_[key];
+    Value record = previous;
     game.writeTo(record);
-    records.set(key, std::move(record));
-    return saveDataToFile(std::move(records));
+    records_.set(key, std::move(record));
+    if (write(records_))
+        return true;
+
+    if (isNew) {
+        Value::Dictionary others = records_.asDictionary();
+        std::erase_if(others, [&](const Value::Member& member) { return member.first == key; });
+        records_ = std::move(others);
+    } else {
+        records_.set(key, std::move(previous));
+    }
+    return false;
 }
 
 bool LDLocalRecordManager::saveDataToFile(Value records)
 {
-    if (!mayWrite_ || !engine::writeWritableFile(path_, engine::toJson(records)))
+    if (!write(records))
         return false;
     records_ = std::move(records);
     return true;
+}
+
+bool LDLocalRecordManager::write(const Value& records) const
+{
+    return mayWrite_ && engine::writeWritableFile(path_, engine::toJson(records));
 }

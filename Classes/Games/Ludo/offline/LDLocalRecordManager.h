@@ -2,6 +2,7 @@
 
 #include "Games/Ludo/offline/LDSavedGame.h"
 #include "base/Service.h"
+#include "storage/JsonFileReading.h"
 
 #include <optional>
 
@@ -10,6 +11,12 @@
 class LDLocalRecordManager {
 public:
     static LDLocalRecordManager* getInstance() { return engine::lazyService(m_instance); }
+    /// The writable file that holds the saved games of account `idx`.
+    static std::string fileOf(int idx) { return std::to_string(idx) + ".txt"; }
+
+    /// Begins to read the file of whoever is logged in, unless it has been read, so that the list can
+    /// open without waiting for it.
+    void readAhead();
 
     int getRecordNum() { return static_cast<int>(getRecordList().asDictionary().size()); }
     /// A dictionary of saved games, each under the time of its first save in milliseconds.
@@ -26,16 +33,19 @@ public:
     [[nodiscard]] bool removeRecord(const std::string& key);
 
 private:
+    static std::string currentFile();
     void readFile();
     std::string unusedKey();
     bool store(const std::string& key, const LDSavedGame& game);
     bool saveDataToFile(engine::Value records);
+    bool write(const engine::Value& records) const;
 
     static inline LDLocalRecordManager* m_instance = nullptr;
 
     /// The file from which `records_` was read.
     std::string path_;
     engine::Value records_;
+    std::optional<engine::JsonFileReading> reading_;
     /// False while a damaged file that could not be set aside is in the way.
     bool mayWrite_ = true;
 };

@@ -6,9 +6,13 @@
 #include "core/NotificationNames.h"
 #include "core/services/LanguageInfo.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 namespace {
 
 constexpr Size LIST_SIZE{LDRecordCell::SIZE.width, 688};
+/// Between two rows; the lowest row has none beneath it.
 constexpr float ROW_GAP = 20;
 
 } // namespace
@@ -33,26 +37,56 @@ bool LDLocalRecordPanel::initPanel()
     noRecord_ = &sheet.child("norecord");
 
     fillList(sheet.child("list_node"));
-    select(nullptr);
+    select({});
     return true;
 }
 
 void LDLocalRecordPanel::fillList(Node& listNode)
 {
-    list_ = &listNode.add<ListView>(LIST_SIZE);
-    list_->setAnchor({0.5F, 0.5F});
-    list_->setGap(ROW_GAP);
-    list_->setScrollBarEnabled(false);
-
+    std::unordered_set<std::string_view> listed;
     for (const auto& [key, record] : LDLocalRecordManager::getInstance()->getRecordList().asDictionary()) {
-        if (!record.isDictionary())
-            continue;
-        LDSavedGame game = LDSavedGame::fromValue(record);
-        LDRecordCell* row = LDRecordCell::createCell(key, std::move(game.title), game.mode, game.currId,
-                                                     game.isThrow, std::move(game.players));
-        if (row && rows_.emplace(key, row).second)
-            list_->addItem(row);
+        if (record.isDictionary() && listed.insert(key).second)
+            keys_.push_back(key);
     }
+    list_ = &listNode.add<TableView>(*this, LIST_SIZE);
+    list_->setAnchor({0.5F, 0.5F});
+    list_->setScrollBarEnabled(false);
+    list_->reloadData();
+}
+
+Size LDLocalRecordPanel::tableCellSizeForIndex(TableView&, std::size_t index)
+{
+    return {LIST_SIZE.width, LDRecordCell::SIZE.height + (index > 0 ? ROW_GAP : 0)};
+}
+
+TableViewCell* LDLocalRecordPanel::tableCellAtIndex(TableView& table, std::size_t index)
+{
+    const std::size_t place = placeOf(index);
+    LDRecordCell* row = makeRow(place);
+    if (!row)
+        return nullptr;
+    TableViewCell* cell = table.dequeueCell();
+    if (cell)
+        cell->removeAllChildren();
+    else
+        cell = make<TableViewCell>();
+    // The gap lies beneath the row, and rows are drawn and found from the top.
+    const Rect box{0, index > 0 ? ROW_GAP : 0, LDRecordCell::SIZE.width, LDRecordCell::SIZE.height};
+    row->setPosition(row->position() + box.centre() - row->bounds().centre());
+    cell->addChild(row);
+    cell->setZOrder(static_cast<int>(place));
+    return cell;
+}
+
+LDRecordCell* LDLocalRecordPanel::makeRow(std::size_t place) const
+{
+    const std::string& key = keys_[place];
+    LDSavedGame game = LDSavedGame::fromValue(LDLocalRecordManager::getInstance()->getRecordList()[key]);
+    LDRecordCell* row = LDRecordCell::createCell(key, std::move(game.title), game.mode, game.currId,
+                                                 game.isThrow, std::move(game.players));
+    if (row)
+        row->setSelected(key == selectedKey_);
+    return row;
 }
 
 void LDLocalRecordPanel::onEnter()
@@ -63,38 +97,50 @@ void LDLocalRecordPanel::onEnter()
 
 void LDLocalRecordPanel::onRecvSelectedCell(const std::string& key)
 {
-    const auto found = rows_.find(key);
-    select(found == rows_.end() ? nullptr : found->second);
+    select(std::ranges::find(keys_, key) == keys_.end() ? std::string() : key);
 }
 
-void LDLocalRecordPanel::select(LDRecordCell* row)
+void LDLocalRecordPanel::select(const std::string& key)
 {
-    selected_ = row;
-    for (const auto& [key, other] : rows_)
-        other->setSelected(other == row);
-
-    noRecord_->setVisible(rows_.empty());
-    for (Button* button : {deleteButton_, loadButton_}) {
-        button->setVisible(!rows_.empty());
-        button->setEnabled(row != nullptr);
+    selectedKey_ = key;
+    for (const Handle<>& cell : list_->children()) {
+        if (LDRecordCell* row = rowOf(*cell))
+            row->setSelected(row->getKey() == key);
     }
+
+    noRecord_->setVisible(keys_.empty());
+    for (Button* button : {deleteButton_, loadButton_}) {
+        button->setVisible(!keys_.empty());
+        button->setEnabled(!key.empty());
+    }
+}
+
+LDRecordCell* LDLocalRecordPanel::rowOf(const Node& cell)
+{
+    return cell.children().empty() ? nullptr : dynamic_cast<LDRecordCell*>(cell.children().front().get());
 }
 
 void LDLocalRecordPanel::onClickDelete()
 {
-    if (!LDLocalRecordManager::getInstance()->removeRecord(selected_->getKey())) {
+    if (!LDLocalRecordManager::getInstance()->removeRecord(selectedKey_)) {
         showToast(*this, "The saved game could not be deleted");
         return;
     }
-    rows_.erase(selected_->getKey());
-    list_->removeItem(*selected_);
-    select(nullptr);
+    std::erase(keys_, selectedKey_);
+    // The rows above keep their places, and those below close up.
+    const float offset = list_->scrollOffset();
+    list_->reloadData();
+    list_->scrollTo(offset);
+    select({});
 }
 
 void LDLocalRecordPanel::onClickLoad()
 {
     loadButton_->setEnabled(false);
-    if (selected_->loadGame())
+    // The selected row may have been scrolled away, so the game is loaded from a row of its own.
+    const auto place = static_cast<std::size_t>(std::ranges::find(keys_, selectedKey_) - keys_.begin());
+    const LDRecordCell* row = place < keys_.size() ? makeRow(place) : nullptr;
+    if (row && row->loadGame())
         deleteButton_->setEnabled(false);
     else
         showToast(*this, "This saved game is damaged");

@@ -3,6 +3,7 @@
 #include "Games/Ludo/board/LDChess.h"
 #include "Games/Ludo/offline/LDGameSceneLocal.h"
 #include "Games/Ludo/offline/LDLocalGameController.h"
+#include "Games/Ludo/offline/LDLocalRecordManager.h"
 #include "Games/Ludo/offline/LDLocalRecordPanel.h"
 #include "Hall/utils/HallWSController.h"
 #include "core/services/LanguageInfo.h"
@@ -40,6 +41,8 @@ bool LDLocalRoomPanel::initPanel()
     for (int number = 0; Node * &playerNode : playerNodes_)
         playerNode = &sheet.child("player" + std::to_string(++number));
     offerNames(ludo::MIN_PLAYERS);
+    // The saved games are read while the panel slides in, before the list of them can be asked for.
+    LDLocalRecordManager::getInstance()->readAhead();
     return true;
 }
 

@@ -7,6 +7,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 class SavedGamesTest : public OfflineLudoTest {
 protected:
@@ -23,6 +24,24 @@ protected:
     static std::string keyAt(std::size_t place)
     {
         return records().getRecordList().asDictionary().at(place).first;
+    }
+
+    /// The background of the listed row with this title; the test ends if none is made.
+    Button& rowTitled(const std::string& title) const
+    {
+        for (LDRecordCell* row : all<LDRecordCell>()) {
+            auto* ground = dynamic_cast<Button*>(row->children().front()->findChild("bg"));
+            if (ground && ground->child<Label>("title").text() == title)
+                return *ground;
+        }
+        throw std::runtime_error("no row of " + title + " is made");
+    }
+
+    void scrollList(float points)
+    {
+        const Vec2 middle = node("list_node").worldBounds().centre();
+        drag(middle, middle + Vec2{0, points}, 2);
+        advance(2);
     }
 };
 
@@ -114,6 +133,72 @@ TEST_F(SavedGamesTest, AnImpossibleGameIsNotStartedButCanBeDeletedAndTheOthersLo
     EXPECT_THAT(thrownDice(0), ElementsAre(6, 3));
     EXPECT_TRUE(piece(101).isEnabled());
     EXPECT_FLOAT_EQ(piece(102).position().x - piece(101).position().x, 14);
+}
+
+TEST_F(SavedGamesTest, ALongListMakesRowsForTheGamesInViewAndKeepsTheChoiceWhileScrolling)
+{
+    constexpr int games = 30;
+    for (int game = 0; game < games; ++game)
+        keep("Game " + std::to_string(game), positionOf(2 + game % 3));
+    openRoomPanel();
+    open("btn_load");
+    const float topRow = rowTitled("Game 0").worldBounds().centre().y;
+    EXPECT_FLOAT_EQ(topRow - rowTitled("Game 1").worldBounds().centre().y, 182);
+    EXPECT_LE(all<LDRecordCell>().size(), 6U);
+
+    tap(rowTitled("Game 1"));
+    scrollList(games * 182);
+    EXPECT_THAT(shownTexts(), Contains("Game 29"));
+    EXPECT_THAT(shownTexts(), Not(Contains("Game 1")));
+    EXPECT_LE(all<LDRecordCell>().size(), 6U);
+    EXPECT_TRUE(node<Button>("btn_load").isEnabled());
+
+    scrollList(-games * 182);
+    EXPECT_FLOAT_EQ(rowTitled("Game 0").worldBounds().centre().y, topRow);
+    EXPECT_FALSE(rowTitled("Game 1").isEnabled());
+    EXPECT_TRUE(rowTitled("Game 2").isEnabled());
+
+    scrollList(games * 182);
+    open("btn_load");
+    ASSERT_TRUE(sceneAs<LDGameSceneLocal>());
+    EXPECT_EQ(position().players.size(), 3U);
+}
+
+TEST_F(SavedGamesTest, ADeletedRowLeavesTheRowsAboveItInTheirPlaces)
+{
+    for (const char* title : {"a", "b", "c", "d", "e", "f", "g", "h"})
+        keep(title, positionOf(2));
+    openRoomPanel();
+    open("btn_load");
+    scrollList(300);
+    const float above = rowTitled("d").worldBounds().centre().y;
+    const float deleted = rowTitled("e").worldBounds().centre().y;
+
+    tap(rowTitled("e"));
+    tap("btn_delete");
+
+    EXPECT_FLOAT_EQ(rowTitled("d").worldBounds().centre().y, above);
+    EXPECT_FLOAT_EQ(rowTitled("f").worldBounds().centre().y, deleted);
+    EXPECT_THAT(titles(), ElementsAre("a", "b", "c", "d", "h", "f", "g"));
+    EXPECT_FALSE(node<Button>("btn_load").isEnabled());
+}
+
+TEST_F(SavedGamesTest, AChangeThatCannotBeWrittenLeavesTheGamesAsTheyWere)
+{
+    const LDPosition game = positionOf(2);
+    keep("kept", game);
+    const std::string key = keyAt(0);
+    setWriteGate([](WriteStep step) { return step != WriteStep::Rename; });
+
+    EXPECT_FALSE(records().addRecord("added", game.model, game.currId, true, game.players, {}));
+    EXPECT_FALSE(records().updateRecord(key, "renamed", game.model, game.currId, true, game.players, {}));
+    EXPECT_FALSE(records().removeRecord(key));
+    setWriteGate({});
+
+    EXPECT_THAT(titles(), ElementsAre("kept"));
+    EXPECT_EQ(keyAt(0), key);
+    restart();
+    EXPECT_THAT(titles(), ElementsAre("kept"));
 }
 
 TEST_F(SavedGamesTest, ADeletionThatFailsSaysSoAndKeepsTheRow)
