@@ -9,7 +9,8 @@
 namespace engine {
 
 /// Carries one socket's events from the network thread to the main thread, in order. A flood of them
-/// is spread over frames, so that none grows long.
+/// is spread over frames, so that none grows long: each frame delivers for at most 8 ms of real time,
+/// not of the game's clock, which a test replaces.
 class SocketInbox : public std::enable_shared_from_this<SocketInbox> {
 public:
     enum class Kind { Open, Message, Close };

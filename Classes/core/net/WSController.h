@@ -11,7 +11,9 @@ class Node;
 
 /// A connection to one of the three servers. Each WebSocket message is one frame: the payload's length
 /// in two little-endian bytes, a zero, the command, the payload. Frames go to the one receiver, and
-/// wait in order while there is none. A connection that drops is neither reported nor made again.
+/// wait in order while there is none. A connection that drops is not made again, and the drop is not
+/// reported as such: what is sent after it is lost, but for the request that `sendOrAnswer` answers
+/// in the server's place.
 class WSController {
 public:
     /// The payload is good only during the call; see core/net/ParseMessage.h.
