@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int PLATE_GOOGLE_PLAY = 2;
-/// Until the store covers the game, the player can still tap another pack.
 constexpr std::chrono::seconds STORE_OPENING_TIME{2};
 
 } // namespace
@@ -19,9 +18,9 @@ PendingPurchase::PendingPurchase()
 {
 }
 
-void PendingPurchase::start(const std::string& orderNumber, const std::string& productId)
+void PendingPurchase::start(unsigned order, const std::string& orderNumber, const std::string& productId)
 {
-    if (isStoreOpening())
+    if (order != latestOrder_ || isStoreOpening())
         return;
     openOrders_.push_back(orderNumber);
     askedAt_ = engine::wallClockNow();

@@ -144,15 +144,14 @@ void ShopView::placeOrder(int tab, int index)
                           {"productType", goods.type},     {"count", goods.num},
                           {"amount", goods.price},         {"spentType", goods.SpentType},
                           {"payType", PAY_BY_GOOGLE_PLAY}, {"thirdPartyId", goods.androidId}};
-    callApi(calls::ADD_ORDER, order, *this, [this, goods, serial = ++latestOrder_](const ApiAnswer& answer) {
-        if (serial == latestOrder_)
-            addUnPayOrderCallBack(answer, goods);
-    });
+    const unsigned asked = PendingPurchase::getInstance()->askOrder();
+    callApi(calls::ADD_ORDER, order, *this,
+            [this, asked, goods](const ApiAnswer& answer) { addUnPayOrderCallBack(answer, asked, goods); });
 }
 
-void ShopView::addUnPayOrderCallBack(const ApiAnswer& answer, const ShopGoods& goods)
+void ShopView::addUnPayOrderCallBack(const ApiAnswer& answer, unsigned order, const ShopGoods& goods)
 {
     const std::string& orderNumber = answer.data().asString();
     if (answer.isSuccess() && !orderNumber.empty())
-        PendingPurchase::getInstance()->start(orderNumber, goods.androidId);
+        PendingPurchase::getInstance()->start(order, orderNumber, goods.androidId);
 }

@@ -7,7 +7,8 @@
 
 class ApiAnswer;
 
-/// The shop: packs of coins and of diamonds on two tabs. It reads the same in every language.
+/// The shop: packs of coins and of diamonds on two tabs. It reads the same in every language. A buy
+/// tap asks the server for an order; PendingPurchase decides what goes on to the store.
 class ShopView : public PanelView {
 public:
     static constexpr int COIN_TAB = 0;
@@ -41,9 +42,7 @@ private:
     void clickPayCallBack(int index) { placeOrder(COIN_TAB, index); }
     void clickPayDimondsCallBack(int index) { placeOrder(DIAMOND_TAB, index); }
     void placeOrder(int tab, int index);
-    void addUnPayOrderCallBack(const ApiAnswer& answer, const ShopGoods& goods);
+    void addUnPayOrderCallBack(const ApiAnswer& answer, unsigned order, const ShopGoods& goods);
 
     std::array<Tab, 2> tabs_;
-    /// Only the latest order goes on to the store: a receipt does not say which order it is for.
-    unsigned latestOrder_ = 0;
 };

@@ -110,6 +110,19 @@ TEST_F(ShopTest, TwoQuickTapsBuyTheSecondPackUnderItsOwnOrder)
     EXPECT_EQ(api.last(VALIDATION).field("orderNo"), "second");
 }
 
+TEST_F(ShopTest, OfTwoQuickTapsTheSecondWinsAlsoWhenTheFirstIsAnsweredFirst)
+{
+    openShop();
+    buy(0);
+    buy(1);
+    api.answer(ORDER, accepted("first"));
+    api.answer(ORDER, accepted("second"));
+
+    ASSERT_THAT(activity.purchases, ElementsAre("pack2"));
+    activity.completePurchase();
+    EXPECT_EQ(api.last(VALIDATION).field("orderNo"), "second");
+}
+
 TEST_F(ShopTest, ATapWhileTheStoreIsOpeningBuysNothingMore)
 {
     openShop();
