@@ -108,19 +108,15 @@ TEST_F(ShopTest, TwoQuickTapsBuyTheSecondPackUnderItsOwnOrder)
     ASSERT_THAT(activity.purchases, ElementsAre("pack2"));
     activity.completePurchase();
     EXPECT_EQ(api.last(VALIDATION).field("orderNo"), "second");
-}
 
-TEST_F(ShopTest, OfTwoQuickTapsTheSecondWinsAlsoWhenTheFirstIsAnsweredFirst)
-{
-    openShop();
-    buy(0);
-    buy(1);
-    api.answer(ORDER, accepted("first"));
-    api.answer(ORDER, accepted("second"));
-
-    ASSERT_THAT(activity.purchases, ElementsAre("pack2"));
+    // The same when the answers come in the order of the taps.
+    buy(2);
+    buy(3);
+    api.answer(ORDER, accepted("third"));
+    api.answer(ORDER, accepted("fourth"));
+    ASSERT_THAT(activity.purchases, ElementsAre("pack4"));
     activity.completePurchase();
-    EXPECT_EQ(api.last(VALIDATION).field("orderNo"), "second");
+    EXPECT_EQ(api.last(VALIDATION).field("orderNo"), "fourth");
 }
 
 TEST_F(ShopTest, ATapWhileTheStoreIsOpeningBuysNothingMore)
