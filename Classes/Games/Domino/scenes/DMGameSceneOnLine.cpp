@@ -6,19 +6,13 @@
 #include "Games/Domino/utils/DMConversions.h"
 #include "Games/Domino/utils/DMWSController.h"
 #include "Games/common/ChatMessage.h"
+#include "core/ZOrder.h"
 #include "core/net/ParseMessage.h"
 #include "core/panels/GameResultPanel.h"
 
 #include <utility>
 
 namespace proto = ClientDomino;
-
-namespace {
-
-/// Above the table and any round's result.
-constexpr int GAME_RESULT_Z = 1;
-
-} // namespace
 
 DMGameSceneOnLine* DMGameSceneOnLine::createWithModelAndNum(int bet, DMGAME_MODEL model, DMGAME_NUM num,
                                                             DMPlayerList players)
@@ -218,7 +212,7 @@ void DMGameSceneOnLine::showGameResult(const proto::DominoGameResult& result)
         return;
     GameResultPanel* panel = GameResultPanel::createWithResultInfo(
         DOMINO_GAME_ID, bet_, static_cast<int>(num_), static_cast<int>(model_));
-    if (addChild(panel, GAME_RESULT_Z))
+    if (addChild(panel, TABLE_Z_RESULT))
         panel->setDominoItem(domino::toRankedLines(result), result.roundnum(), result.wingoldnum(),
                              result.winnerexp());
 }

@@ -7,6 +7,7 @@
 #include "Games/Domino/table/DMTopView.h"
 #include "Games/common/RoomVoice.h"
 #include "core/NotificationNames.h"
+#include "core/ZOrder.h"
 #include "core/panels/GameRulePanel.h"
 #include "core/services/SoundManager.h"
 #include "core/widgets/BGRander.h"
@@ -32,20 +33,20 @@ bool DMGameLayer::initWithModelAndNum(DMGAME_MODEL model, DMGAME_NUM num)
     addChild(BGRander::createWithFilename("Games/Domino/game/dominobg.png"));
     addHands(num);
     if (model == DMGAME_MODEL::ALL_FIVE)
-        deskNode_ = addChild(make<DMCrossDesk>(num), DM_Z_DESK);
+        deskNode_ = addChild(make<DMCrossDesk>(num), TABLE_Z_DESK);
     else
-        deskNode_ = addChild(make<DMLineDesk>(), DM_Z_DESK);
+        deskNode_ = addChild(make<DMLineDesk>(), TABLE_Z_DESK);
     ownTurn_.emplace(*handAreas_.at(DM_OWN_SEAT), *deskNode_);
     const Vec2 chatPlace = visibleCentre() + CHAT_OFFSET + notchShift(DM_OWN_SEAT);
-    chatView_ = addChild(DMChatView::createViewWithPos(chatPlace), DM_Z_PANELS);
-    topView_ = addChild(DMTopView::createWithModelAndNum(model, num), DM_Z_TOP_BAR);
+    chatView_ = addChild(DMChatView::createViewWithPos(chatPlace), TABLE_Z_SHEETS);
+    topView_ = addChild(DMTopView::createWithModelAndNum(model, num), TABLE_Z_TOP_BAR);
     voice_ = &add<RoomVoice>();
     return chatView_ && topView_;
 }
 
 void DMGameLayer::addHands(DMGAME_NUM num)
 {
-    Node& handAreaNode = addChild(make<Node>(), DM_Z_HANDS)->setPosition(visibleCentre());
+    Node& handAreaNode = addChild(make<Node>(), TABLE_Z_HANDS)->setPosition(visibleCentre());
     for (int seat = DM_OWN_SEAT; seat < DM_SEAT_COUNT; ++seat)
         if (num == DMGAME_NUM::FOUR || seat == DM_OWN_SEAT || seat == DM_TOP_SEAT)
             handAreas_[seat] = &handAreaNode.add<DMHand>(seat);
@@ -59,7 +60,7 @@ void DMGameLayer::onEnter()
         ownTurn_->onChooseDmCardAuto(tap["cardId"].asInt(), tap["desksort"].asInt());
     });
     observe(notifications::GAME_RULE, [this](Value&) {
-        addChild(GameRulePanel::createPanel(DOMINO_GAME_ID, static_cast<int>(model_)), DM_Z_PANELS);
+        addChild(GameRulePanel::createPanel(DOMINO_GAME_ID, static_cast<int>(model_)), TABLE_Z_SHEETS);
     });
 }
 
@@ -67,7 +68,7 @@ void DMGameLayer::addPlayer(DMPlayerInfo* player)
 {
     if (!handAreas_.contains(player->getSitNum()))
         return;
-    if (DMPlayerOnline* seat = addChild(DMPlayerOnline::createWithPlayerInfo(player), DM_Z_SEATS))
+    if (DMPlayerOnline* seat = addChild(DMPlayerOnline::createWithPlayerInfo(player), TABLE_Z_SEATS))
         seatMap_.try_emplace(player->getId(), seat);
 }
 

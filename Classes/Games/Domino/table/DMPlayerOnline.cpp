@@ -2,6 +2,7 @@
 
 #include "Games/Domino/DMGameTypes.h"
 #include "Games/Domino/table/DMTableLayout.h"
+#include "core/ZOrder.h"
 #include "core/panels/GameUserInfoPanel.h"
 #include "core/services/LanguageInfo.h"
 #include "core/widgets/ChatMsgBubble.h"
@@ -83,7 +84,7 @@ bool DMPlayerOnline::addAvatar(Node& headNode)
 
 void DMPlayerOnline::clickCallBack()
 {
-    parent()->addChild(GameUserInfoPanel::createPanel(DOMINO_GAME_ID, cardRecord()), DM_Z_PANELS);
+    parent()->addChild(GameUserInfoPanel::createPanel(DOMINO_GAME_ID, cardRecord()), TABLE_Z_SHEETS);
 }
 
 LD_PLAYER_INFO DMPlayerOnline::cardRecord() const

@@ -19,15 +19,6 @@ constexpr engine::Vec2 DM_DESK_OFFSET{0, 68};
 /// The offsets above are laid out for a screen this high.
 constexpr float DM_LAID_OUT_HEIGHT = 1334;
 
-/// The order in which the table's parts are drawn. Seats lie above the tiles, for the sake of their chat.
-enum DMTableZ : int {
-    DM_Z_HANDS = 21,
-    DM_Z_DESK = 23,
-    DM_Z_SEATS = 24,
-    DM_Z_PANELS = 100,
-    DM_Z_TOP_BAR = 101
-};
-
 /// What a seat and its hand move by on a screen of another height, or with a notch or a home bar: the own
 /// and the top seat keep the distance from the safe area's edge that they have on the laid-out screen,
 /// which keeps them clear of the top bar.

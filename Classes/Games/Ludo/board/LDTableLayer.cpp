@@ -7,27 +7,19 @@
 #include "core/panels/GameRulePanel.h"
 #include "core/widgets/BGRander.h"
 
-namespace {
-
-/// Above the no-entry marks, which would otherwise show through a chat bubble.
-constexpr int SEAT_Z = 1;
-constexpr int POPUP_Z = 10;
-
-} // namespace
-
 void LDTableLayer::initTable(LDGAME_MODEL model, LDTopView* topView, int nearColour)
 {
     model_ = model;
     setSize(visibleSize());
     addChild(BGRander::createWithFilename("Games/Ludo/game/bg.png"));
-    addChild(topView, TOP_Z);
+    addChild(topView, TABLE_Z_TOP_BAR);
     boardNode_ = &add<LDBoard>(nearColour);
     boardNode_->setPosition(visibleCentre());
 }
 
 void LDTableLayer::addSeat(int idx, LDSeat* seat, bool hasCaptured)
 {
-    if (!addChild(seat, SEAT_Z))
+    if (!addChild(seat, TABLE_Z_SEATS))
         return;
     seatMap_[idx] = seat;
     if (model_ != LDGAME_MODEL::CLASSIC)
@@ -38,8 +30,8 @@ void LDTableLayer::initChesses(int seat, const std::vector<LD_CHESS_INFO>& chess
 {
     if (!selectNumAlert_ && !chesses.empty() && owner != LDBoard::Owner::Remote) {
         const int colour = ludo::wrapArea(chesses.front().chessColor);
-        selectNumAlert_ =
-            addChild(LDSelectNumAlert::createWithColor(colour, owner == LDBoard::Owner::Shared), POPUP_Z);
+        selectNumAlert_ = addChild(LDSelectNumAlert::createWithColor(colour, owner == LDBoard::Owner::Shared),
+                                   TABLE_Z_POPUP);
     }
     boardNode_->addPieces(seat, chesses, owner);
 }
@@ -59,7 +51,7 @@ void LDTableLayer::onEnter()
 
 void LDTableLayer::onRecvRule()
 {
-    addChild(GameRulePanel::createPanel(LUDO_GAME_ID, static_cast<int>(model_)), CONTROLS_Z);
+    addChild(GameRulePanel::createPanel(LUDO_GAME_ID, static_cast<int>(model_)), TABLE_Z_SHEETS);
 }
 
 void LDTableLayer::setTurn(int idx)

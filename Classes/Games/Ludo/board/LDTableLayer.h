@@ -3,6 +3,7 @@
 #include "Games/Ludo/LDGameTypes.h"
 #include "Games/Ludo/board/LDBoard.h"
 #include "Games/Ludo/board/LDSeat.h"
+#include "core/ZOrder.h"
 
 class LDSelectNumAlert;
 class LDTopView;
@@ -28,10 +29,6 @@ public:
     void setTurn(int idx);
 
 protected:
-    static constexpr int RESULT_Z = 20;
-    static constexpr int CONTROLS_Z = 100;
-    static constexpr int TOP_Z = 200;
-
     /// Builds the empty table, with the yard of `nearColour` at the lower left.
     void initTable(LDGAME_MODEL model, LDTopView* topView, int nearColour);
     /// Adds a seat under the player's id; null is passed over.

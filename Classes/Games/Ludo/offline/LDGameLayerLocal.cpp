@@ -6,6 +6,7 @@
 #include "Games/Ludo/offline/LDPlayerLocal.h"
 #include "Games/Ludo/offline/LDResultLayer.h"
 #include "core/NotificationNames.h"
+#include "core/panels/PanelView.h"
 #include "core/utils/TimeUtils.h"
 
 namespace {
@@ -37,10 +38,10 @@ bool LDGameLayerLocal::initWithPlayerInfosAndModel(const LDLocalPlayers& players
 
 void LDGameLayerLocal::addDieSelector()
 {
-    auto& group = *addChild(make<RadioGroup>(), CONTROLS_Z);
+    auto& group = *addChild(make<RadioGroup>(), TABLE_Z_SHEETS);
     for (int die = 0; die <= ludo::SIX; ++die) {
         auto& button = add<RadioButton>("Hall/ui/login/select_bg.png", "Hall/ui/login/selected.png");
-        button.setName("force_" + std::to_string(die)).setZOrder(CONTROLS_Z);
+        button.setName("force_" + std::to_string(die)).setZOrder(TABLE_Z_SHEETS);
         button.setPosition(SELECTOR_START + Vec2{SELECTOR_PITCH * static_cast<float>(die), safeArea().y});
         button.setTouchSize({SELECTOR_PITCH, button.size().height + SELECTOR_TEXT_DROP * 2});
         group.addButton(button);
@@ -65,12 +66,20 @@ void LDGameLayerLocal::onWalkEnded(LDSquare square)
 
 void LDGameLayerLocal::gameResult(int first, int second, const std::vector<LD_PLAYER_INFO>& players)
 {
-    addChild(LDResultLayer::createWithResultInfo(first, second, players), RESULT_Z);
+    // A sheet that is open, such as the leave dialog, has nothing left to do.
+    std::vector<Node*> sheets;
+    for (const Handle<>& child : children()) {
+        if (dynamic_cast<PanelView*>(child.get()))
+            sheets.push_back(child.get());
+    }
+    for (Node* sheet : sheets)
+        sheet->removeFromParent();
+    addChild(LDResultLayer::createWithResultInfo(first, second, players), TABLE_Z_RESULT);
 }
 
 void LDGameLayerLocal::onClickExit()
 {
-    addChild(LDLeaveLocalPanel::createPanel(), TOP_Z);
+    addChild(LDLeaveLocalPanel::createPanel(), TABLE_Z_TOP_BAR);
 }
 
 void LDGameLayerLocal::saveRecord(const std::string& title)

@@ -132,6 +132,8 @@ void LDLocalGameController::chessMoveEnd(int area, int grid)
 bool LDLocalGameController::saveRecord(const std::string& title)
 {
     const LDPosition atRest = ludo::settle(position_);
+    if (atRest.phase == LDPhase::Over)
+        return true; // a finished game is not worth keeping
     const bool isThrow = atRest.phase == LDPhase::Throw;
     LDLocalRecordManager& records = *LDLocalRecordManager::getInstance();
     if (recordKey_.empty())

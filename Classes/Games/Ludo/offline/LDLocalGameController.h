@@ -25,7 +25,8 @@ public:
     void chessMove(int num, int chessId, int area, int grid);
     void chessMoveEnd(int area, int grid);
 
-    /// Saves the game as it will stand once the die and the pieces are at rest. False on failure.
+    /// Saves the game as it will stand once the die and the pieces are at rest; a finished game is not
+    /// written. False on failure.
     [[nodiscard]] bool saveRecord(const std::string& title);
 
     const LDPosition& position() const { return position_; }

@@ -21,7 +21,11 @@ LDResultLayer* LDResultLayer::createWithResultInfo(int first, int second,
     return build<LDResultLayer>(&LDResultLayer::initWithResultInfo, first, second, players);
 }
 
-LDResultLayer::LDResultLayer() : ColorLayer(colors::black.withAlpha(DIM_OPACITY)) {}
+LDResultLayer::LDResultLayer() : ColorLayer(colors::black.withAlpha(DIM_OPACITY))
+{
+    // The game is over: nothing beneath may act any more.
+    setTouchListener({.swallows = true});
+}
 
 bool LDResultLayer::initWithResultInfo(int first, int second, const std::vector<LD_PLAYER_INFO>& players)
 {

@@ -3,7 +3,7 @@
 #include "Games/Ludo/rules/LDRecords.h"
 #include "core/Engine.h"
 
-/// Dims a finished offline game and leads back to the hall.
+/// Dims a finished offline game, takes every touch, and leads back to the hall.
 class LDResultLayer : public ColorLayer {
 public:
     /// Lists `players` in their order, the first two with the prizes `first` and `second`.

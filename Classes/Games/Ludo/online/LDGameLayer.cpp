@@ -31,8 +31,9 @@ bool LDGameLayer::initWithPlayerInfos(const std::map<int, LD_PLAYER_INFO>& playe
                     idx == login.getIdx() ? LDBoard::Owner::Own : LDBoard::Owner::Remote);
     }
 
-    chatView_ = addChild(
-        LDChatView::createViewWithPos({(visibleSize().width - CHAT_WIDTH) / 2, safeArea().y}), CONTROLS_Z);
+    chatView_ =
+        addChild(LDChatView::createViewWithPos({(visibleSize().width - CHAT_WIDTH) / 2, safeArea().y}),
+                 TABLE_Z_SHEETS);
     voice_ = &add<RoomVoice>();
     return chatView_ != nullptr;
 }
@@ -72,7 +73,7 @@ void LDGameLayer::gameResult(int bet, int winMoney1, int winMoney2, std::vector<
         return;
     auto* panel =
         GameResultPanel::createWithResultInfo(LUDO_GAME_ID, bet, seatCount(), static_cast<int>(model()));
-    if (addChild(panel, RESULT_Z))
+    if (addChild(panel, TABLE_Z_RESULT))
         panel->setLudoRoundItem(winMoney1, winMoney2, std::move(players));
 }
 

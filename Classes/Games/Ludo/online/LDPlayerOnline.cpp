@@ -3,6 +3,7 @@
 #include "Games/Ludo/LDGameTypes.h"
 #include "Games/Ludo/board/LDBoardGeometry.h"
 #include "Games/Ludo/utils/LDWSController.h"
+#include "core/ZOrder.h"
 #include "core/account/PlayerLoginInfo.h"
 #include "core/panels/GameUserInfoPanel.h"
 #include "core/widgets/ChatMsgBubble.h"
@@ -21,7 +22,6 @@ constexpr Vec2 VOICE_METER_PLACE{-20, 0};
 constexpr Vec2 BUBBLE_OFFSET{0, 8};
 constexpr int BUBBLE_Z = 2;
 constexpr int VOICE_METER_Z = 100;
-constexpr int CARD_Z = 100;
 
 CircleProgressTimer* addRing(Node& holder, const char* name, const std::string& picture, float seconds)
 {
@@ -96,7 +96,7 @@ void LDPlayerOnline::mirror(Node& voiceMeter)
 
 void LDPlayerOnline::onClickHead()
 {
-    parent()->addChild(GameUserInfoPanel::createPanel(LUDO_GAME_ID, playerInfo_), CARD_Z);
+    parent()->addChild(GameUserInfoPanel::createPanel(LUDO_GAME_ID, playerInfo_), TABLE_Z_SHEETS);
 }
 
 void LDPlayerOnline::showTurn(bool isOwnTurn)

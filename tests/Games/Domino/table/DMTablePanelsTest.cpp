@@ -1,4 +1,5 @@
 #include "Games/Domino/DMTableTest.h"
+#include "Hall/lobby/HallScene.h"
 #include "core/NotificationNames.h"
 #include "core/panels/GameResultPanel.h"
 #include "core/panels/GameRulePanel.h"
@@ -67,6 +68,37 @@ TEST_F(DMTablePanelsTest, TheGamesResultOpensOnePanelEvenIfItComesTwice)
     EXPECT_TRUE(isShown("wintitle"));
     EXPECT_EQ(textOf("goldTxt"), "+950");
     EXPECT_EQ(textOf("item_0/totalNum"), "105");
+}
+
+TEST_F(DMTablePanelsTest, TheGamesResultTakesTheFirstTapWhateverIsOpenAtTheTable)
+{
+    const auto tapSeat = [this](int playerId) { tap(table().seatOf(playerId)->descendant("headBtn")); };
+    const std::pair<const char*, std::function<void()>> openers[] = {
+        {"rules", [this] { tap("btnSetting"), tap("ruleBtn"); }},
+        {"exit panel", [this] { tap("btnSetting"), tap("exitBtn"); }},
+        {"own card", [&] { tapSeat(MY_ID); }},
+        {"another's card", [&] { tapSeat(TOP_ID); }},
+        {"chat history", [this] { tap("btn_chat"); }},
+        {"phrases", [this] { tap("btn_express"); }},
+        {"round",
+         [this] {
+             endRound({{.playerId = MY_ID}, {.playerId = TOP_ID}});
+         }},
+    };
+    for (const auto& [sheet, open] : openers) {
+        SCOPED_TRACE(sheet);
+        run(make<Scene>()); // which ends the last table and its connection
+        sitDown();
+        open();
+        advance(0.5F);
+        Event end = event(ClientDomino::GAME_SHOW_RESULT);
+        end.set_status(ClientDomino::GAME_RESULT);
+        end.mutable_gresut()->set_winnerid(MY_ID);
+        game.push(end);
+        advance(0.5F);
+        tap("backBtn");
+        EXPECT_TRUE(sceneAs<HallScene>());
+    }
 }
 
 } // namespace

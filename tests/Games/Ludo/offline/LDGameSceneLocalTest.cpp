@@ -59,7 +59,6 @@ TEST_F(OfflineLudoTest, AGameSavedWhileSomethingMovesGoesOnAsIfThatHadEnded)
         {"a roll that leads to a choice", {{101, {0, 3}}, {102, {0, 4}}}, LDPhase::Roll},
         {"a walk that captures", {{101, {0, 3}}, {301, {0, 8}}}, LDPhase::Walk},
         {"a walk to the goal", {{101, {0, -1}}}, LDPhase::Walk},
-        {"the last walk", {{101, {0, -1}}, {102, {0, -6}}, {103, {0, -6}}, {104, {0, -6}}}, LDPhase::Walk},
     };
     for (const auto& [story, pieces, savedDuring] : cases) {
         SCOPED_TRACE(story);
@@ -79,6 +78,38 @@ TEST_F(OfflineLudoTest, AGameSavedWhileSomethingMovesGoesOnAsIfThatHadEnded)
         EXPECT_EQ(position().players.at(1), undisturbed.players.at(1));
         ASSERT_TRUE(records().removeRecord(records().getRecordList().asDictionary().at(0).first));
     }
+}
+
+TEST_F(OfflineLudoTest, AFinishedGameIsNeitherPlayedOnNorSaved)
+{
+    const LDPosition lastWalk =
+        positionOf(2, {{101, {0, -1}}, {102, {0, -6}}, {103, {0, -6}}, {104, {0, -6}}});
+    const auto startTheLastWalk = [&] {
+        play(lastWalk);
+        startRoll(5);
+        ASSERT_TRUE(advanceUntil([] { return position().phase == LDPhase::Walk; }));
+    };
+
+    startTheLastWalk();
+    openLeaveDialog();
+    open("btn_yes");
+    EXPECT_TRUE(sceneAs<HallScene>());
+    EXPECT_EQ(records().getRecordNum(), 0);
+
+    startTheLastWalk();
+    openLeaveDialog();
+    waitForPlayer();
+    ASSERT_EQ(position().phase, LDPhase::Over);
+    EXPECT_FALSE(isShown("btn_yes"));
+    advance(4); // the menu closes by itself
+    open("btn_setting");
+    EXPECT_FALSE(isShown("btn_exit"));
+    tap("force_3");
+    EXPECT_TRUE(node<CheckBox>("force_5").isSelected());
+
+    tap("btn_back");
+    EXPECT_TRUE(sceneAs<HallScene>());
+    EXPECT_EQ(records().getRecordNum(), 0);
 }
 
 TEST_F(OfflineLudoTest, ASaveThatFailsKeepsTheDialogAndTheGame)

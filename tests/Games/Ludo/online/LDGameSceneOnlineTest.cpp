@@ -5,6 +5,7 @@
 #include "Games/Ludo/utils/LDWSController.h"
 #include "Games/Ludo/utils/protobuf/ChessGame.pb.h"
 #include "Games/common/ChatMessage.h"
+#include "Hall/lobby/HallScene.h"
 #include "core/NotificationNames.h"
 #include "core/panels/GameResultPanel.h"
 #include "core/panels/GameUserInfoPanel.h"
@@ -284,6 +285,31 @@ TEST_F(LDGameSceneOnlineTest, NonsenseChangesNothingAndTheControlsKeepWorking)
     game.push(proto::GameResultResponse());
     game.push(proto::GameResultResponse());
     EXPECT_EQ(all<GameResultPanel>().size(), 1U);
+}
+
+TEST_F(LDGameSceneOnlineTest, TheResultTakesTheFirstTapWhateverIsOpenAtTheTable)
+{
+    const std::pair<const char*, std::vector<const char*>> openers[] = {
+        {"rules", {"btn_setting", "btn_rules"}},
+        {"own card", {"seat_0/head_0"}},
+        {"another's card", {"seat_2/head_2"}},
+        {"chat history", {"btn_chat"}},
+        {"phrases", {"btn_express"}},
+        {"menu", {"btn_setting"}},
+    };
+    for (const auto& [sheet, taps] : openers) {
+        SCOPED_TRACE(sheet);
+        run(make<Scene>()); // which ends the last table and its connection
+        sitDown();
+        for (const char* control : taps) {
+            tap(control);
+            advance(0.5F);
+        }
+        game.push(proto::GameResultResponse());
+        advance(0.5F);
+        tap("backBtn");
+        EXPECT_TRUE(sceneAs<HallScene>());
+    }
 }
 
 } // namespace
