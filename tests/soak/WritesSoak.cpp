@@ -48,6 +48,8 @@ void saveOverOldGame()
 struct Write {
     const char* name;
     void (*deed)();
+    /// Whether the write is on the disk once the deed returns, or only once its frame has ended.
+    bool isAtOnce = true;
 };
 
 /// Each is made on top of those before it.
@@ -58,7 +60,7 @@ const Write WRITES[] = {
     {"the language", [] { LanguageInfo::getInstance()->setLanguage(LanguageInfo::Language::Arabic); }},
     {"the music switch", [] { SoundManager::getInstance()->setMusicSwitch(false); }},
     {"the effects switch", [] { SoundManager::getInstance()->setEffectSwitch(false); }},
-    {"the day of the sign-in", [] { std::ignore = claimTodaysSignInCheck(); }},
+    {"the day of the sign-in", [] { std::ignore = claimTodaysSignInCheck(); }, false},
     {"the first saved game", saveNewGame},
     {"another saved game", saveNewGame},
     {"a game saved again", saveOverOldGame},
@@ -80,13 +82,17 @@ public:
             const std::string after = contentAtNextStart();
             ASSERT_NE(before, after) << write.name;
 
-            for (int step = 0; step < steps; ++step) {
+            // The last mishap comes once the write has been made.
+            for (int step = 0; step <= steps; ++step) {
                 SCOPED_TRACE(testing::Message() << write.name << ", step " << step);
                 restoreFolder();
                 (this->*mishap)(write, step);
                 count(figure);
                 const std::string found = contentAtNextStart();
                 EXPECT_THAT(found, AnyOf(before, after));
+                if (step == steps) {
+                    EXPECT_EQ(found, after) << "the write was made, but is not on the disk";
+                }
                 if (found == before)
                     finish(write);
                 EXPECT_EQ(contentAtNextStart(), after) << "what was left behind is in the way";
@@ -107,8 +113,8 @@ public:
         const pid_t child = fork();
         if (child == 0) {
             setWriteGate([&step](WriteStep) { return step-- > 0 || std::raise(SIGKILL) != 0; });
-            finish(write);
-            _exit(EXIT_SUCCESS);
+            make(write);
+            std::raise(SIGKILL);
         }
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -116,20 +122,31 @@ public:
     }
 
 private:
+    /// Makes the write, up to the moment when it should be on the disk.
+    void make(const Write& write)
+    {
+        write.deed();
+        if (!write.isAtOnce)
+            step(0);
+    }
+
     /// Makes the write, and ends the game in good order.
     void finish(const Write& write)
     {
-        write.deed();
+        make(write);
         step(0);
         restart();
     }
 
+    /// Those of the making alone: what the end of the game writes is not counted.
     int stepsOf(const Write& write)
     {
         int steps = 0;
         setWriteGate([&steps](WriteStep) { return ++steps > 0; });
-        finish(write);
+        make(write);
         setWriteGate({});
+        step(0);
+        restart();
         return steps;
     }
 

@@ -1,5 +1,7 @@
 #include "Games/Ludo/online/LDMatchScene.h"
 
+#include "Games/Ludo/online/LDGameSceneOnline.h"
+#include "Games/Ludo/online/LDPlayerOnline.h"
 #include "Games/Ludo/utils/LDWSController.h"
 #include "Games/Ludo/utils/protobuf/ChessGame.pb.h"
 #include "Games/common/MatchTest.h"
@@ -102,6 +104,12 @@ TEST_F(LDMatchSceneTest, WithoutAnOwnRecordTheOthersSitAtTheirColours)
 
     EXPECT_THAT(seats(), ElementsAre(1, 2));
     advance(HAND_OVER);
+
+    // The table opens all the same, with each of the others at the seat of its colour.
+    ASSERT_TRUE(sceneAs<LDGameSceneOnline>());
+    EXPECT_EQ(all<LDPlayerOnline>().size(), 2U);
+    EXPECT_TRUE(isShown("seat_1/tray_1"));
+    EXPECT_TRUE(isShown("seat_2/tray_2"));
 }
 
 } // namespace

@@ -48,13 +48,13 @@ TEST_F(ProfileTest, ItShowsTheTrueFigures)
     HallPlayerInfo profile = myProfile();
     profile.money = 9'876'543'210;
     profile.exp = 7;
-    profile.winRate = {{10019, 0, 5}, {777, 1, 3}};
+    profile.winRate = {{10019, 3, 8}, {777, 1, 3}};
     open(profile);
 
     EXPECT_EQ(textOf("txt_id"), "ID:1234");
     EXPECT_EQ(textOf("txt_coin"), "9876543210");
-    EXPECT_EQ(textOf("ludo/txt_rate"), "0.00%");
-    EXPECT_EQ(textOf("ludo/txt_wins"), "0 of 5");
+    EXPECT_EQ(textOf("ludo/txt_rate"), "37.50%");
+    EXPECT_EQ(textOf("ludo/txt_wins"), "3 of 8");
     EXPECT_EQ(textOf("domino/txt_rate"), "33.33%");
     const int goal = std::stoi(textOf("txt_exp").substr(2));
     EXPECT_EQ(node<LoadingBar>("exp_percent").percent(), 700 / goal);

@@ -64,10 +64,13 @@ TEST_F(WidgetsTest, TheLaterOfTwoLoadsWinsAndIsFittedToTheSprite)
     api.answer("junk.png", "not a picture");
     EXPECT_EQ(avatar.picture().size(), (Size{750, 1334}));
 
+    // Held here past its removal, so that an answer which still reached it would show.
+    const Handle<NetSprite> removed = handleOf(avatar);
     avatar.loadNetImg("https://faces.invalid/late.png");
     avatar.removeFromParent();
     step();
     api.answer("late.png", *readPackagedFile(DEFAULT_HEAD));
+    EXPECT_EQ(removed->picture().size(), (Size{750, 1334}));
 }
 
 TEST_F(WidgetsTest, ABubbleReadsForwardsOnScreenAtEverySeatAndThenShrinksAway)

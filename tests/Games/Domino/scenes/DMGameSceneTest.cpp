@@ -36,13 +36,20 @@ TEST_F(DMGameSceneTest, TheBoneyardFollowsReportsAndDrawsButNotTheAnswerToAPlay)
     game.push(report);
     draw(TOP_ID, {tile(1, 0), tile(2, 0), tile(3, 0)});
 
+    // A frame of the answer's number is read as an event: the answer itself means nothing as one,
+    // while a report sent under that number counts like any other.
     proto::GameOperateResponse answer;
     answer.set_op(proto::DOMINO_PLAY);
     answer.set_result(proto::SUCCESS);
     game.push(answer);
-
     EXPECT_EQ(textOf("titleNumTxt_0"), "7");
     EXPECT_THAT(desk().tiles(), IsEmpty());
+
+    report.clear_remaindominoes();
+    for (int id = 1; id <= 4; ++id)
+        report.add_remaindominoes()->set_id(id);
+    game.push(proto::GAME_OPERATE, report.SerializePartialAsString());
+    EXPECT_EQ(textOf("titleNumTxt_0"), "4");
 }
 
 TEST_F(DMGameSceneTest, ARoundsResultRanksThePlayersOnceAndStaysUntilTheNextDeal)

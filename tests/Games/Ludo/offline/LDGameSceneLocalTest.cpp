@@ -1,3 +1,4 @@
+#include "Games/Ludo/SpreadPieces.h"
 #include "Games/Ludo/board/LDBoardGeometry.h"
 #include "Games/Ludo/offline/OfflineLudoTest.h"
 #include "storage/Files.h"
@@ -132,6 +133,22 @@ TEST_F(OfflineLudoTest, ASaveThatFailsKeepsTheDialogAndTheGame)
     EXPECT_EQ(records().getRecordNum(), 0);
 }
 
+/// The first legal move that ends beside another piece, so that squares are shared; or else the first.
+LD_MOVE_DATA movePreferringCompany(const LDPosition& position)
+{
+    const std::vector<LD_MOVE_DATA> moves = ludo::legalMoves(position);
+    const auto joinsAnother = [&position](const LD_MOVE_DATA& move) {
+        return std::ranges::any_of(position.players, [&move](const auto& entry) {
+            return std::ranges::any_of(entry.second.chesses, [&move](const LD_CHESS_INFO& piece) {
+                return piece.chessId != move.chessId &&
+                       ludo::squareOf(piece) == LDSquare{move.area, move.grid};
+            });
+        });
+    };
+    const auto joining = std::ranges::find_if(moves, joinsAnother);
+    return joining != moves.end() ? *joining : moves.front();
+}
+
 TEST_F(OfflineLudoTest, AWholeGameIsPlayedFromTheHallWithASaveInTheMiddle)
 {
     openRoomPanel();
@@ -149,16 +166,18 @@ TEST_F(OfflineLudoTest, AWholeGameIsPlayedFromTheHallWithASaveInTheMiddle)
         if (position().phase == LDPhase::Throw) {
             tapDie();
         } else {
-            const LD_MOVE_DATA move = ludo::legalMoves(position()).front();
+            const LD_MOVE_DATA move = movePreferringCompany(position());
             tap(piece(move.chessId));
             if (isShown("num_bar"))
                 tap("num_" + std::to_string(move.num));
         }
         waitForPlayer();
+        PieceOffsets pieces;
         for (const LDChess* chess : all<LDChess>()) {
             const LDSquare square = squareOfPiece(position().players, chess->getChessId());
-            ASSERT_LE((chess->position() - ludo::boardPoint(square).value()).length(), 7.01F);
+            pieces.emplace_back(square, chess->position() - ludo::boardPoint(square).value());
         }
+        ASSERT_NO_FATAL_FAILURE(expectSpreadOnTheirSquares(pieces));
     }
     EXPECT_EQ(ludo::finishedPlayers(position().players), 2);
     EXPECT_EQ(records().getRecordNum(), 1);

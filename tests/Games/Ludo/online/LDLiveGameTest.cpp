@@ -1,3 +1,4 @@
+#include "Games/Ludo/SpreadPieces.h"
 #include "Games/Ludo/board/LDBoardGeometry.h"
 #include "Games/Ludo/board/LDChess.h"
 #include "Games/Ludo/online/LDGameSceneOnline.h"
@@ -60,6 +61,7 @@ protected:
     void expectPiecesOnTheServersSquares()
     {
         const int ownColour = position().players.at(ownSeat()).sitNum;
+        PieceOffsets pieces;
         for (const LDChess* shown : all<LDChess>()) {
             for (const auto& [seat, owner] : position().players) {
                 const auto piece =
@@ -69,9 +71,10 @@ protected:
                 const Vec2 point =
                     ludo::boardPoint(ludo::squareOf(*piece), ludo::wrapArea(-ownColour)).value();
                 ASSERT_EQ(shown->square(), ludo::squareOf(*piece)) << piece->chessId;
-                ASSERT_LE((shown->position() - point).length(), 7.1F) << piece->chessId;
+                pieces.emplace_back(shown->square(), shown->position() - point);
             }
         }
+        expectSpreadOnTheirSquares(pieces);
     }
 
     void tapOwnMove()
