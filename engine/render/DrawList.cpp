@@ -1,5 +1,8 @@
 #include "render/DrawList.h"
 
+#include "render/CoverCulling.h"
+#include "render/Polygon.h"
+
 #include <array>
 
 namespace engine {
@@ -15,98 +18,6 @@ constexpr float leastSmoothScale = 0.5F;
 constexpr int mostHalvings = 6;
 /// Cutting out what lies beneath pays for a picture that hides this much of the screen.
 constexpr float leastCoverShare = 0.02F;
-
-/// A convex polygon: a triangle or a quad, and the corners that cutting it to a rectangle adds.
-class Polygon {
-public:
-    explicit Polygon(std::span<const Vertex> corners = {})
-    {
-        for (const Vertex& corner : corners)
-            add(corner);
-    }
-
-    std::span<const Vertex> corners() const { return {corners_.data(), count_}; }
-
-    Polygon within(Rect rect) const
-    {
-        return cut(&Vec2::x, rect.x, 1)
-            .cut(&Vec2::x, rect.right(), -1)
-            .cut(&Vec2::y, rect.y, 1)
-            .cut(&Vec2::y, rect.top(), -1);
-    }
-
-    /// The part whose coordinate `axis` lies on the given side of `limit`.
-    Polygon cut(float Vec2::*axis, float limit, float side) const
-    {
-        Polygon kept;
-        for (std::size_t i = 0; i < count_; ++i) {
-            const Vertex& from = corners_[i];
-            const Vertex& to = corners_[(i + 1) % count_];
-            const float fromDepth = (from.position.*axis - limit) * side;
-            const float toDepth = (to.position.*axis - limit) * side;
-            if (fromDepth >= 0)
-                kept.add(from);
-            if (fromDepth * toDepth < 0) {
-                const float share = fromDepth / (fromDepth - toDepth);
-                Vertex crossing{from.position + (to.position - from.position) * share,
-                                from.uv + (to.uv - from.uv) * share};
-                crossing.position.*axis = limit;
-                kept.add(crossing);
-            }
-        }
-        return kept;
-    }
-
-private:
-    void add(const Vertex& corner)
-    {
-        if (count_ < corners_.size())
-            corners_[count_++] = corner;
-    }
-
-    std::array<Vertex, 8> corners_;
-    std::size_t count_ = 0;
-};
-
-/// Empty when a corner is not a finite point.
-Rect boundsOf(std::span<const Vertex> corners)
-{
-    Vec2 least = corners.front().position;
-    Vec2 most = least;
-    for (const Vertex& corner : corners) {
-        if (!std::isfinite(corner.position.x + corner.position.y))
-            return {};
-        least = {std::min(least.x, corner.position.x), std::min(least.y, corner.position.y)};
-        most = {std::max(most.x, corner.position.x), std::max(most.y, corner.position.y)};
-    }
-    return {least.x, least.y, most.x - least.x, most.y - least.y};
-}
-
-bool encloses(Rect outer, Rect inner)
-{
-    return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
-}
-
-void appendFan(std::vector<Vertex>& triangles, std::span<const Vertex> corners)
-{
-    for (std::size_t i = 2; i < corners.size(); ++i)
-        triangles.insert(triangles.end(), {corners[0], corners[i - 1], corners[i]});
-}
-
-/// Appends what lies outside the hole.
-void appendAround(std::vector<Vertex>& triangles, std::span<const Vertex> corners, Rect hole)
-{
-    const Rect bounds = boundsOf(corners);
-    if (!hole.overlaps(bounds))
-        return appendFan(triangles, corners);
-    if (encloses(hole, bounds))
-        return;
-    const Polygon whole(corners);
-    const Polygon level = whole.cut(&Vec2::y, hole.y, 1).cut(&Vec2::y, hole.top(), -1);
-    for (const Polygon& piece : {whole.cut(&Vec2::y, hole.y, -1), whole.cut(&Vec2::y, hole.top(), 1),
-                                 level.cut(&Vec2::x, hole.x, -1), level.cut(&Vec2::x, hole.right(), 1)})
-        appendFan(triangles, piece.corners());
-}
 
 bool isUpright(const Affine& transform)
 {
@@ -136,6 +47,17 @@ void DrawList::reset(Rect screen)
     clips_.assign(1, Clip{screen});
     vertices_.clear();
     batches_.clear();
+    covers_.clear();
+    hiddenBefore_ = 0;
+}
+
+void DrawList::finish()
+{
+    if (covers_.empty() && hiddenBefore_ == 0)
+        return;
+    dropCovered(vertices_, batches_, covers_, hiddenBefore_);
+    covers_.clear();
+    hiddenBefore_ = 0;
 }
 
 void DrawList::addPicture(const TextureRef& texture, const Affine& toWorld, Rect target, Rect source,
@@ -149,12 +71,11 @@ void DrawList::addPicture(const TextureRef& texture, const Affine& toWorld, Rect
     const Affine texelToWorld = toWorld * mapping(source, target);
     const Material material = materialFor(texture, texelToWorld, paint);
     if (paint.color.a == 255 && material.halvings == 0 && isUpright(toWorld))
-        dropBeneath(texelToWorld.bounds(texture->solidArea().intersection(source)));
+        noteCover(texelToWorld.bounds(texture->solidArea().intersection(source)));
     addQuad(material, toWorld, target, uv);
 }
 
-/// Cuts what a sheet or a board is about to cover out of the frame, since GL would pay for every layer.
-void DrawList::dropBeneath(Rect cover)
+void DrawList::noteCover(Rect cover)
 {
     const Clip& clip = clips_.back();
     cover = cover.intersection(clip.bounds);
@@ -163,20 +84,8 @@ void DrawList::dropBeneath(Rect cover)
     const Rect hole{cover.x + rim, cover.y + rim, cover.width - 2 * rim, cover.height - 2 * rim};
     const bool isWorthIt =
         !hole.isEmpty() && hole.width * hole.height > leastCoverShare * screen_.width * screen_.height;
-    if (!isWorthIt || !clip.tiles.empty() || !clip.masks.empty())
-        return;
-
-    std::vector<Vertex> kept;
-    kept.reserve(vertices_.capacity());
-    for (Batch& batch : batches_) {
-        const auto triangles = std::span(vertices_).subspan(batch.firstVertex, batch.vertexCount);
-        batch.firstVertex = static_cast<int>(kept.size());
-        for (std::size_t first = 0; first < triangles.size(); first += 3)
-            appendAround(kept, triangles.subspan(first, 3), hole);
-        batch.vertexCount = static_cast<int>(kept.size()) - batch.firstVertex;
-    }
-    std::erase_if(batches_, [](const Batch& batch) { return batch.vertexCount == 0; });
-    vertices_ = std::move(kept);
+    if (isWorthIt && clip.tiles.empty() && clip.masks.empty())
+        covers_.push_back({hole, static_cast<int>(vertices_.size())});
 }
 
 void DrawList::addFan(const TextureRef& texture, const Affine& toWorld, Size size,
@@ -284,8 +193,8 @@ void DrawList::addQuad(const Material& material, const Affine& toWorld, Rect tar
         material.isOpaque() && isUpright(toWorld) && clip.tiles.empty() && clip.masks.empty();
     if (isSolid && encloses(boundsOf(corners).intersection(clip.bounds), pixelCentres())) {
         // Nothing recorded so far can be seen any more.
-        vertices_.clear();
-        batches_.clear();
+        hiddenBefore_ = static_cast<int>(vertices_.size());
+        covers_.clear();
         coversScreen_ = true;
     }
     addPolygon(material, corners);

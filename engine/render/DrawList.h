@@ -17,13 +17,17 @@ struct Paint {
 };
 
 /// One frame, recorded back to front as clipped triangles, in world points with y upwards.
-/// What is transparent, off screen or clipped away is not recorded.
+/// What is transparent, off screen or clipped away is not recorded. What an opaque picture hides is
+/// noted as it is recorded, and dropped by finish().
 class DrawList {
 public:
     using Paint = engine::Paint;
 
     /// Starts a frame that shows `screen`.
     void reset(Rect screen);
+    /// Drops what the opaque pictures recorded later hide, since GL would pay for every layer. The list
+    /// shows the same with or without it.
+    void finish();
     Rect screen() const { return screen_; }
     /// The window's real scale. It outlasts reset().
     float pixelsPerPoint() const { return pixelsPerPoint_; }
@@ -96,6 +100,13 @@ public:
     /// Whether something opaque covers the whole screen, so that it needs no clearing.
     bool coversScreen() const { return coversScreen_; }
 
+    /// An opaque area that hides what was recorded before a vertex.
+    struct Cover {
+        Rect hole;
+        int hidesBefore = 0;
+        bool operator==(const Cover&) const = default;
+    };
+
 private:
     struct Clip {
         Rect bounds;
@@ -108,7 +119,8 @@ private:
     void addQuad(const Material& material, const Affine& toWorld, Rect target, Rect uv);
     void addPolygon(const Material& material, std::span<const Vertex> corners);
     void appendTriangles(const Material& material, std::span<const Vertex> corners);
-    void dropBeneath(Rect cover);
+    /// Notes that `cover`, drawn next, hides what lies beneath it, wherever that is sure.
+    void noteCover(Rect cover);
     Vec2 toPixels(Vec2 world) const;
     /// A box that holds the centre of every pixel of the screen.
     Rect pixelCentres() const;
@@ -119,6 +131,9 @@ private:
     std::vector<Clip> clips_{Clip{}};
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Cover> covers_;
+    /// Where the last picture that covers the whole screen begins.
+    int hiddenBefore_ = 0;
 };
 
 } // namespace engine

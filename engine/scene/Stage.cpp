@@ -95,6 +95,7 @@ void Stage::record(DrawList& list) const
         transition_.record(list, *outgoing_, *scene_, transitionElapsed_ / transition_.seconds);
     else if (scene_)
         scene_->visit(list, {});
+    list.finish();
 }
 
 void Stage::touchBegan(Vec2 world)

@@ -1,0 +1,177 @@
+#include "Window.h"
+#include "render/DrawList.h"
+#include "render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+using namespace engine;
+
+namespace {
+
+constexpr int SIDE = 400;
+constexpr Rect SCREEN{0, 0, SIDE, SIDE};
+constexpr Color RED{255, 0, 0};
+
+/// A square picture, opaque but for a clear border.
+TextureRef sheet(int side, int border = 0)
+{
+    Bitmap bitmap = Bitmap::blank(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const int depth = std::min({x, y, side - 1 - x, side - 1 - y});
+            const std::uint32_t alpha = depth >= border ? 255 : 0;
+            // Premultiplied blue, a little lighter towards the right so that a misplaced texel shows.
+            const auto green = static_cast<std::uint32_t>(x * 255 / side * alpha / 255);
+            bitmap.pixels[static_cast<std::size_t>(y) * side + x] = alpha << 24 | green << 8 | alpha;
+        }
+    }
+    return std::make_shared<Texture>(std::move(bitmap));
+}
+
+/// Opaque within a circle, clear outside it.
+TextureRef disc(int side)
+{
+    Bitmap bitmap = Bitmap::blank(side, side);
+    const float radius = static_cast<float>(side) / 2;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Vec2 fromCentre{static_cast<float>(x) + 0.5F - radius,
+                                  static_cast<float>(y) + 0.5F - radius};
+            if (fromCentre.length() < radius)
+                bitmap.pixels[static_cast<std::size_t>(y) * side + x] = 0xFFFFFFFF;
+        }
+    }
+    return std::make_shared<Texture>(std::move(bitmap));
+}
+
+void drawWhole(DrawList& list, const TextureRef& texture, const Affine& toWorld, Rect target,
+               Paint paint = {})
+{
+    list.addPicture(texture, toWorld, target, Rect::of(texture->size()), paint);
+}
+
+/// Turns about the middle of the screen.
+Affine turned(float degrees)
+{
+    return Affine::translation({SIDE / 2, SIDE / 2}) * Affine::rotation(degrees) *
+           Affine::translation({-SIDE / 2, -SIDE / 2});
+}
+
+/// Red over the whole screen, then what `record` adds.
+DrawList recorded(const std::function<void(DrawList&)>& record)
+{
+    DrawList list;
+    list.reset(SCREEN);
+    list.addFill({}, SCREEN, RED);
+    record(list);
+    return list;
+}
+
+/// The frame that the back end draws over green, which shows wherever the list does not reach.
+Bitmap drawn(const DrawList& list)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const platform::Window window({.size = {SIDE, SIDE}, .hidden = true});
+    Renderer renderer;
+    DrawList green;
+    green.reset(SCREEN);
+    green.addFill({}, SCREEN, {0, 255, 0});
+    renderer.draw(green, SIDE, SIDE);
+    renderer.draw(list, SIDE, SIDE);
+    return renderer.readPixels();
+}
+
+/// How many pixels differ between the list as recorded, with every layer drawn, and the list finished.
+int differingPixels(const DrawList& everyLayer)
+{
+    DrawList culled = everyLayer;
+    culled.finish();
+    const Bitmap expected = drawn(everyLayer);
+    const Bitmap shown = drawn(culled);
+    int differing = 0;
+    for (std::size_t at = 0; at < shown.pixels.size(); ++at)
+        differing += shown.pixels[at] != expected.pixels[at];
+    return differing;
+}
+
+/// How many triangles of the list cover the point.
+int layersAt(const DrawList& list, Vec2 point)
+{
+    const auto side = [](Vec2 a, Vec2 b, Vec2 p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    int layers = 0;
+    const auto& vertices = list.vertices();
+    for (std::size_t at = 0; at + 2 < vertices.size(); at += 3) {
+        const float ab = side(vertices[at].position, vertices[at + 1].position, point);
+        const float bc = side(vertices[at + 1].position, vertices[at + 2].position, point);
+        const float ca = side(vertices[at + 2].position, vertices[at].position, point);
+        layers += (ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0);
+    }
+    return layers;
+}
+
+TEST(CoverTest, AnOpaqueSheetHidesWhatLiesBeneathOnceTheFrameIsFinished)
+{
+    DrawList list = recorded([](DrawList& list) { drawWhole(list, sheet(64), {}, {100, 100, 200, 200}); });
+    EXPECT_EQ(layersAt(list, {150, 180}), 2);
+    EXPECT_EQ(differingPixels(list), 0);
+
+    list.finish();
+    EXPECT_EQ(layersAt(list, {150, 180}), 1);
+    EXPECT_EQ(layersAt(list, {50, 50}), 1) << "the ground outside the sheet stays";
+}
+
+TEST(CoverTest, OnlyWhatIsSurelyHiddenIsDropped)
+{
+    const TextureRef opaque = sheet(64);
+    const Rect middle{100, 100, 200, 200};
+    const std::vector<Rect> tilesApart{{0, 0, SIDE, 150}, {0, 250, SIDE, 150}};
+    const struct {
+        const char* name;
+        std::function<void(DrawList&)> record;
+    } cases[] = {
+        {"a translucent sheet",
+         [&](DrawList& list) {
+             drawWhole(list, opaque, {}, middle, {{255, 255, 255, 128}});
+         }},
+        {"a turned sheet", [&](DrawList& list) { drawWhole(list, opaque, turned(30), middle); }},
+        {"a shrunk sheet with a clear border, whose halved copy blurs it inwards",
+         [&](DrawList& list) {
+             drawWhole(list, sheet(800, 1),
+                       Affine::translation({50.77F, 50.77F}) * Affine::scaling({0.124F, 0.124F}),
+                       {0, 0, 800, 800});
+         }},
+        {"a sheet stretched from a sliver of its picture, whose edges round apart",
+         [&](DrawList& list) {
+             list.addPicture(opaque, {}, {100.2F, 100.2F, 150.3F, 150.3F}, {20.3F, 20.3F, 0.01F, 0.01F}, {});
+         }},
+        {"a sheet on tiles with a gap between them",
+         [&](DrawList& list) {
+             list.pushClip(tilesApart);
+             drawWhole(list, opaque, {}, middle);
+             list.pop();
+         }},
+        {"a sheet in a round mask",
+         [&](DrawList& list) {
+             list.pushMask(disc(64), {}, middle, 0.5F);
+             drawWhole(list, opaque, {}, middle);
+             list.pop();
+         }},
+        {"a translucent fill over the whole screen",
+         [](DrawList& list) {
+             list.addFill({}, SCREEN, {0, 0, 255, 200});
+         }},
+        {"a turned stripe whose bounds hold the whole screen",
+         [](DrawList& list) {
+             list.addFill(turned(45), {-400, 190, 1200, 20}, {0, 0, 255});
+         }},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(differingPixels(recorded(each.record)), 0) << each.name;
+}
+
+} // namespace
