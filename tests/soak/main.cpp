@@ -11,8 +11,9 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <thread>
+#include <utility>
 
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,11 +21,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* USAGE = R"(Usage: quontaplay-soak [--seed N] [--percent N] [--only SOAK [--share N]]
+constexpr const char* USAGE =
+    R"(Usage: quontaplay-soak [--seed N] [--percent N] [--jobs N] [--only SOAK [--share N]]
   --seed N      another run of luck
   --percent N   this much of each share's amount
+  --jobs N      this many shares at once, by default one for each core that the process may use
   --only SOAK   Games, RandomUser, Frames, Answers, SavedGames or Writes
   --share N     that share alone, as a failure names it
+A seed gives the same verdict however many shares run at once.
 )";
 
 /// A share that takes this long has hung.
@@ -41,9 +45,17 @@ struct Soak {
 const std::vector<Soak> SOAKS{{"Games", 100, 1},      {"RandomUser", 100'000, 8}, {"Frames", 1'000'000, 8},
                               {"Answers", 50'000, 4}, {"SavedGames", 50'000, 4},  {"Writes", 1, 1}};
 
+/// The cores that this process may use, which `taskset` limits.
+int usableCores()
+{
+    cpu_set_t cores;
+    return sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : 1;
+}
+
 struct Options {
     int seed = 1;
     int percent = 100;
+    int jobs = usableCores();
     std::string only;
     std::optional<int> share;
 };
@@ -66,6 +78,8 @@ std::optional<Options> readOptions(const std::vector<std::string>& words)
             options.seed = number;
         else if (words[i] == "--percent")
             options.percent = number;
+        else if (words[i] == "--jobs" && number > 0)
+            options.jobs = number;
         else if (words[i] == "--only")
             options.only = words[i + 1];
         else if (words[i] == "--share")
@@ -88,7 +102,7 @@ std::vector<Job> jobsFor(const Options& options)
     return jobs;
 }
 
-/// Keeps one process busy on each core, and gathers what they count.
+/// Keeps a number of processes busy, and gathers what they count.
 class Runner {
 public:
     explicit Runner(Options options) : options_(std::move(options)) { fs::create_directory(folder_); }
@@ -98,7 +112,7 @@ public:
     bool run(const std::vector<Job>& jobs)
     {
         for (const Job& job : jobs) {
-            if (running_.size() >= std::max(1U, std::thread::hardware_concurrency()))
+            if (std::cmp_greater_equal(running_.size(), options_.jobs))
                 awaitOne();
             start(job);
         }

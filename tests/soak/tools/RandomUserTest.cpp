@@ -2,6 +2,7 @@
 
 #include "Games/Domino/scenes/DMRoundLayer.h"
 #include "Games/Ludo/offline/LDGameSceneLocal.h"
+#include "Hall/login/PhoneCodePanel.h"
 #include "Hall/utils/HallApi.h"
 #include "Hall/utils/HallLoginInfo.h"
 #include "core/services/LanguageInfo.h"
@@ -18,6 +19,11 @@ constexpr int STARTS_PER_PROCESS = 9;
 constexpr int MOVES_PER_SPELL_OF_PLAY = 120;
 /// The offline table has so many ways out that the user seldom stays for long.
 constexpr int MOVES_PER_OFFLINE_SPELL = 30;
+/// Random taps would hardly ever ask for a code, wait for it and type it in before the panel has gone; and
+/// without the panel that follows, the soak would depend on luck to see it.
+constexpr int MOVES_PER_CODE_ENTRY = 15;
+/// Longer than the wiretap keeps an answer waiting.
+constexpr float ANSWER_SECONDS = 2.5F;
 
 std::string formField(const std::string& form, const std::string& name)
 {
@@ -30,7 +36,7 @@ std::string formField(const std::string& form, const std::string& name)
 RandomUserTest::RandomUserTest()
 {
     takesRefusals = true;
-    wiretap.lateness = [this] { return chance.oneIn(3) ? chance.between(0, 2) : 0; };
+    wiretap.lateness = [](Chance& luck) { return luck.oneIn(3) ? luck.between(0, 2) : 0; };
     wiretap.onAnswer = std::bind_front(&RandomUserTest::onAnswer, this);
 }
 
@@ -49,6 +55,8 @@ void RandomUserTest::roam(const std::function<bool()>& isDone)
         const bool isOffline = sceneAs<LDGameSceneLocal>() != nullptr;
         if (isAtTable() && chance.oneIn(isOffline ? MOVES_PER_OFFLINE_SPELL : MOVES_PER_SPELL_OF_PLAY))
             playProperly();
+        if (!all<PhoneCodePanel>().empty() && chance.oneIn(MOVES_PER_CODE_ENTRY))
+            enterCode();
     }
 }
 
@@ -103,7 +111,7 @@ void RandomUserTest::makeMove()
     else if (kind < 4 || (kind < 8 && stage().keyboard().focused()))
         useKeyboard();
     else if (kind < 6)
-        fillInForm();
+        fillInForm(chance.oneIn(4));
     else
         tapAnyControl();
 }
@@ -126,7 +134,7 @@ void RandomUserTest::useKeyboard()
         press(static_cast<Key>(chance.below(static_cast<int>(Key::Escape) + 1)));
 }
 
-void RandomUserTest::fillInForm()
+void RandomUserTest::fillInForm(bool isPassword)
 {
     std::vector<Handle<TextField>> fields;
     for (TextField* field : all<TextField>()) {
@@ -135,7 +143,6 @@ void RandomUserTest::fillInForm()
     }
     if (fields.empty())
         tapAnyControl();
-    const bool isPassword = chance.oneIn(4);
     for (const auto& field : fields) {
         tap(*field);
         stage().keyboard().pressKey(Key::End);
@@ -143,6 +150,17 @@ void RandomUserTest::fillInForm()
             stage().keyboard().pressKey(Key::Backspace);
         type(isPassword ? "secret123" : field == fields.front() ? phoneNumber_ : smsCode_);
     }
+}
+
+void RandomUserTest::enterCode()
+{
+    fillInForm(false);
+    tapIfShown("btn_code");
+    wait(ANSWER_SECONDS);
+    fillInForm(false);
+    tapIfShown("btn_confirm");
+    wait(ANSWER_SECONDS);
+    countScreens();
 }
 
 void RandomUserTest::answerPlatform()

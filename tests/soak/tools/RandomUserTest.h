@@ -27,7 +27,9 @@ private:
     void makeMove();
     void dragAnywhere();
     void useKeyboard();
-    void fillInForm();
+    void fillInForm(bool isPassword);
+    /// Asks for a code, waits for it and types it in.
+    void enterCode();
     void answerPlatform();
     void countScreens() const;
 

@@ -53,9 +53,10 @@ protected:
     /// Something that a finger can reach, more likely one that has seldom been chosen; or null.
     engine::Node* anyControl();
     void tapAnyControl();
+    void tapIfShown(std::string_view path);
 
     Chance chance{share().seed};
-    Wiretap wiretap{address};
+    Wiretap wiretap{address, share().seed};
     /// Whether the servers may refuse what the client asks.
     bool takesRefusals = false;
 
@@ -63,7 +64,6 @@ private:
     void takeTurn();
     void takeOfflineLudoTurn();
     void takeOnlineLudoTurn();
-    void tapIfShown(std::string_view path);
     bool isResultShown();
 
     std::map<std::string, int> timesChosen_;

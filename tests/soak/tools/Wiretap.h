@@ -2,6 +2,7 @@
 
 #include "net/HttpClient.h"
 #include "net/WebSocket.h"
+#include "soak/tools/Chance.h"
 
 #include <map>
 
@@ -12,16 +13,20 @@ public:
     using Delivery = Completion;
 
     /// Requests to any other host than `address` fail, so that no damaged URL is ever followed.
-    explicit Wiretap(std::string address);
+    Wiretap(std::string address, std::uint32_t seed);
     ~Wiretap() override;
 
     /// Sees each frame as the game gets it.
     std::function<void(const std::string& url, std::string_view frame)> onFrame;
     /// Delivers each answer in the wiretap's place.
     std::function<void(const engine::HttpRequest&, const engine::HttpResponse&, const Delivery&)> onAnswer;
-    /// How many seconds the next arrival is to wait. Answers may overtake each other; a connection's frames
-    /// stay in order.
-    std::function<float()> lateness;
+    /// How many seconds an arrival is to wait, drawn from `luck`. Answers may overtake each other; a
+    /// connection's frames stay in order.
+    ///
+    /// The network hands arrivals over in an order of its own, which changes with the machine's load. So each
+    /// request and each connection draws from a luck of its own, given out in the order of the game's calls,
+    /// and arrivals due at the same time keep that order too: the same seed plays the same way everywhere.
+    std::function<float(Chance& luck)> lateness;
 
     /// Delivers what has waited long enough.
     void advance(float seconds);
@@ -34,12 +39,18 @@ private:
     void send(engine::HttpRequest request, Completion completion) override;
     std::unique_ptr<engine::WebSocket> open(const std::string& url,
                                             engine::WebSocket::Events events) override;
-    /// Gives the time at which `delivery` is due, which is not before `earliest`.
-    double deliverLate(std::function<void()> delivery, double earliest = 0);
+    /// The place of an arrival among those due at the same time: its request or connection, then its frame.
+    using Rank = std::pair<std::uint32_t, std::uint32_t>;
+
+    float latenessOf(Chance& luck) { return lateness ? lateness(luck) : 0; }
+    /// Gives the time at which `delivery` is due: `wait` from now, and not before `earliest`.
+    double deliverLate(std::function<void()> delivery, float wait, Rank rank, double earliest = 0);
 
     const std::string address_;
     engine::HttpClient& http_ = engine::httpClient();
     engine::WebSocketClient& sockets_ = engine::webSocketClient();
+    Chance luck_;
+    std::uint32_t calls_ = 0;
     double clock_ = 0;
-    std::multimap<double, std::function<void()>> waiting_;
+    std::map<std::pair<double, Rank>, std::function<void()>> waiting_;
 };
