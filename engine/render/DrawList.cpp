@@ -175,8 +175,8 @@ DrawList::Material DrawList::materialFor(const TextureRef& texture, const Affine
 
     const Size size = texture->size();
     const Vec2 corner = toPixels(texelToWorld.apply({}));
-    material.isPixelExact = isUpright(texelToWorld) && isWhole(corner.x) && isWhole(corner.y) &&
-                            std::abs(scale.x - 1) * size.width < pixelTolerance &&
+    material.isPixelExact = !paint.filtered && isUpright(texelToWorld) && isWhole(corner.x) &&
+                            isWhole(corner.y) && std::abs(scale.x - 1) * size.width < pixelTolerance &&
                             std::abs(scale.y - 1) * size.height < pixelTolerance;
     return material;
 }

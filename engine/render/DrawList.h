@@ -14,6 +14,9 @@ struct Paint {
     /// Multiplies the picture; its alpha is the opacity.
     Color color;
     bool greyed = false;
+    /// Filters the picture even where its texels land on whole pixels, which looks the same there. The
+    /// pieces of a nine-slice, some stretched and some not, then share one batch.
+    bool filtered = false;
 };
 
 /// One frame, recorded back to front as clipped triangles, in world points with y upwards.

@@ -41,6 +41,7 @@ void Picture::draw(DrawList& list, const Affine& toWorld, Rect target, Paint pai
     const Edges sourceYs = edges(size().height, slice.top, slice.bottom);
     const Edges targetXs = edges(target.width, slice.left, slice.right);
     const Edges targetYs = edges(target.height, slice.top, slice.bottom);
+    paint.filtered = paint.filtered || sourceXs != targetXs || sourceYs != targetYs;
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect to = cell(targetXs, targetYs, column, row);

@@ -75,6 +75,10 @@ TEST_F(PixelTest, ANineSliceKeepsItsCornersAtAnySize)
         EXPECT_EQ(at(stretched, Vec2{600, 1000} - step), at(own, Vec2{220, 220} - step));
     }
     EXPECT_NE(at(stretched, {350, 110}), colors::black);
+
+    DrawList list;
+    stage().record(list);
+    EXPECT_EQ(list.batches().size(), 1U) << "its exact and stretched pieces take one filter";
 }
 
 TEST_F(PixelTest, ASheetHidesWhatLiesBeneathItAndLeavesNoSeam)
