@@ -4,6 +4,8 @@
 #include "render/DrawList.h"
 #include "render/Renderer.h"
 
+#include <optional>
+
 namespace platform {
 
 /// A window that shows the stage, and draws only when the picture changes.
@@ -16,16 +18,26 @@ public:
     /// Brings the window up to date with the stage.
     void show();
     /// Has the next show() draw in any case, because the window has lost its content.
-    void invalidate() { isValid_ = false; }
+    void invalidate()
+    {
+        isValid_ = false;
+        renderer_.forgetFrame();
+    }
     int framesDrawn() const { return framesDrawn_; }
 
 private:
+    /// Learns whether presenting a frame leaves it in the window's buffer, by reading the second frame
+    /// before it is presented and the buffer after.
+    void learnWhetherTheWindowKeepsFrames();
+
     Window window_;
     engine::Renderer renderer_;
     engine::DrawList shown_;
     engine::DrawList next_;
     bool isValid_ = false;
     int framesDrawn_ = 0;
+    /// The second frame, until the one after it begins.
+    std::optional<engine::Bitmap> presented_;
 };
 
 } // namespace platform

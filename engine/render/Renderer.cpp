@@ -56,7 +56,10 @@ struct Renderer::State {
     int width = 0;
     int height = 0;
     OffscreenFrame kept;
-    /// The last frame drawn into `kept`.
+    bool windowKeepsFrame = false;
+    /// Whether the window's buffer holds `drawn`, all of it drawn there.
+    bool windowHoldsDrawn = false;
+    /// The last frame drawn, into `kept` or the window.
     DrawList drawn;
     std::vector<PixelBox> batchBounds;
     long long pixelsRedrawn = 0;
@@ -195,21 +198,45 @@ Renderer::~Renderer()
 void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
 {
     State& state = *state_;
+    const bool isSameSize = widthPx == state.width && heightPx == state.height;
     state.width = widthPx;
     state.height = heightPx;
     state.textures.sweep();
     state.upload(list);
 
-    const bool holdsLastFrame = state.kept.holds(widthPx, heightPx);
-    if (!state.kept.bind(widthPx, heightPx))
-        return state.drawStraight(list);
     const PixelMapping mapping(list.screen(), widthPx, heightPx);
-    state.redraw(list, holdsLastFrame ? damageBetween(state.drawn, list, mapping) : wholeFrame(mapping),
-                 mapping);
-    state.kept.setValid(true);
-    state.copyOut(list);
+    if (state.windowKeepsFrame) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const bool holdsLastFrame = state.windowHoldsDrawn && isSameSize;
+        state.redraw(list, holdsLastFrame ? damageBetween(state.drawn, list, mapping) : wholeFrame(mapping),
+                     mapping);
+        state.windowHoldsDrawn = true;
+    } else {
+        const bool holdsLastFrame = state.kept.holds(widthPx, heightPx);
+        if (!state.kept.bind(widthPx, heightPx))
+            return state.drawStraight(list);
+        state.redraw(list, holdsLastFrame ? damageBetween(state.drawn, list, mapping) : wholeFrame(mapping),
+                     mapping);
+        state.kept.setValid(true);
+        state.copyOut(list);
+    }
     // It holds the pictures on show, and keeps their memory from serving a new one of a different content.
     state.drawn = list;
+}
+
+void Renderer::setWindowKeepsFrame(bool keeps)
+{
+    if (keeps == state_->windowKeepsFrame)
+        return;
+    state_->windowKeepsFrame = keeps;
+    // What the window holds was drawn the other way, which rounds a little differently.
+    forgetFrame();
+}
+
+void Renderer::forgetFrame()
+{
+    state_->windowHoldsDrawn = false;
+    state_->kept.setValid(false);
 }
 
 long long Renderer::pixelsRedrawn() const

@@ -9,9 +9,10 @@ namespace engine {
 
 /// The OpenGL ES 2 back end. One context must be current at its making, every call and its end.
 ///
-/// It keeps the frame in a buffer of its own, so that the next frame redraws only the pixels that
-/// changed, and copies that buffer out to the window. Every frame takes that path, even one that changes
-/// everything: software GL rounds a window's pixels a little differently from a texture's, and a frame
+/// Each frame redraws only the pixels that changed since the last. Where the window's buffer still holds
+/// the last frame when the next one begins, it draws there. Elsewhere it keeps the frame in a buffer of its
+/// own and copies that out to the window; then every frame takes that path, even one that changes
+/// everything, since software GL rounds a window's pixels a little differently from a texture's, and a frame
 /// must not depend on the way it was drawn.
 class Renderer {
 public:
@@ -24,6 +25,11 @@ public:
     Bitmap readPixels() const;
     /// How many pixels the last draw() filled from the list, rather than from the kept frame.
     long long pixelsRedrawn() const;
+    /// Whether the window's buffer still holds the last frame when the next one begins, as when presenting
+    /// it copies the buffer rather than exchanging it. Off at first.
+    void setWindowKeepsFrame(bool keeps);
+    /// Has the next draw() fill every pixel, as after the window has lost its content.
+    void forgetFrame();
 
 private:
     struct State;

@@ -36,7 +36,8 @@ protected:
         bool isSmall() const { return pixelsRedrawn * 10 < pixels; }
     };
 
-    void open(const ScreenShape& shape)
+    /// With `windowKeepsFrame`, the renderer draws in the window's buffer; else in one of its own.
+    void open(const ScreenShape& shape, bool windowKeepsFrame)
     {
         setScreen(shape);
         renderer_.reset();
@@ -45,6 +46,8 @@ protected:
         size_ = {static_cast<int>(shape.pixels.width), static_cast<int>(shape.pixels.height)};
         window_.emplace(platform::WindowOptions{.size = size_, .hidden = true});
         renderer_.emplace();
+        renderer_->setWindowKeepsFrame(windowKeepsFrame);
+        windowKeepsFrame_ = windowKeepsFrame;
     }
 
     /// Draws the stage's frame and expects every pixel to be the one that a full redraw gives.
@@ -80,19 +83,36 @@ private:
     {
         const platform::Window window({.size = size_, .hidden = true});
         Renderer fresh;
+        fresh.setWindowKeepsFrame(windowKeepsFrame_);
         fresh.draw(list, size_.width, size_.height);
         return fresh.readPixels();
     }
 
+protected:
+    std::optional<Renderer> renderer_;
+
+private:
     platform::PixelSize size_;
     std::optional<platform::Window> window_;
-    std::optional<Renderer> renderer_;
+    bool windowKeepsFrame_ = false;
 };
+
+/// Each screen shape, drawn in a buffer of the renderer's own and in the window's.
+std::vector<std::pair<ScreenShape, bool>> allWays()
+{
+    std::vector<std::pair<ScreenShape, bool>> ways;
+    for (const bool windowKeepsFrame : {false, true}) {
+        for (const ScreenShape& shape : ALL_SCREENS)
+            ways.emplace_back(shape, windowKeepsFrame);
+    }
+    return ways;
+}
 
 TEST_F(DamageTest, SmallChangesRedrawLittleAndLeaveTheSameFrameAsAFullRedraw)
 {
-    for (const ScreenShape& shape : ALL_SCREENS) {
-        open(shape);
+    for (const auto& [shape, windowKeepsFrame] : allWays()) {
+        open(shape, windowKeepsFrame);
+        const std::string name = std::string(shape.name) + (windowKeepsFrame ? " in the window" : "");
         Scene& scene = run(make<Scene>());
         scene.add<Sprite>("Hall/ui/main/bg_hall.png").setPosition(safeArea().centre());
         auto& board = scene.add<NineSlice>(SHEET, Rect{52, 48, 4, 4});
@@ -107,7 +127,7 @@ TEST_F(DamageTest, SmallChangesRedrawLittleAndLeaveTheSameFrameAsAFullRedraw)
         Label& arabic = mirrored.add<Label>("مستخدم", 40);
         arabic.setScaleX(-1);
 
-        EXPECT_FALSE(drawAndCompare(std::string(shape.name) + ", first frame").isSmall());
+        EXPECT_FALSE(drawAndCompare(name + ", first frame").isSmall());
         struct Change {
             const char* what;
             std::function<void()> make;
@@ -136,18 +156,21 @@ TEST_F(DamageTest, SmallChangesRedrawLittleAndLeaveTheSameFrameAsAFullRedraw)
         };
         for (const Change& change : changes) {
             change.make();
-            const Frame frame = stepAndCompare(std::string(shape.name) + ", " + change.what);
-            EXPECT_TRUE(frame.isSmall()) << shape.name << ", " << change.what << ": " << frame.pixelsRedrawn;
+            const Frame frame = stepAndCompare(name + ", " + change.what);
+            EXPECT_TRUE(frame.isSmall()) << name << ", " << change.what << ": " << frame.pixelsRedrawn;
         }
         EXPECT_EQ(stepAndCompare("nothing changes").pixelsRedrawn, 0);
+        renderer_->forgetFrame();
+        const Frame lost = stepAndCompare(name + ", the window has lost its content");
+        EXPECT_EQ(lost.pixelsRedrawn, lost.pixels);
     }
 }
 
 TEST_F(DamageTest, PanelsScrollingAndSceneChangesLeaveTheSameFrameAsAFullRedraw)
 {
-    for (const ScreenShape& shape : ALL_SCREENS) {
-        open(shape);
-        const std::string name = shape.name;
+    for (const auto& [shape, windowKeepsFrame] : allWays()) {
+        open(shape, windowKeepsFrame);
+        const std::string name = std::string(shape.name) + (windowKeepsFrame ? " in the window" : "");
         Scene& scene = run(make<Scene>());
         scene.add<ColorLayer>(Color{40, 20, 90});
         auto& list = scene.add<ListView>(Size{500, 500});
