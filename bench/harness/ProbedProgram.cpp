@@ -41,16 +41,24 @@ ProbedProgram ProbedProgram::game()
     return game(folder, UNSERVED_ADDRESS);
 }
 
-ProbedProgram ProbedProgram::game(const fs::path& folder, const std::string& address)
+ProbedProgram ProbedProgram::game(const fs::path& folder, const std::string& address,
+                                  const std::string& display)
 {
     const std::string config = folder / "app.plist";
     const std::string packaged =
         engine::readFile(buildFolder() / "Resources" / AppConfig::PACKAGED_FILE).value();
     require(engine::replaceFile(config, std::regex_replace(packaged, std::regex(R"(127\.0\.0\.1)"), address)),
             "cannot write " + config);
-    return {{buildFolder() / "bin/quontaplay", "--data", folder / "data", "--config", config, "--size",
-             "750x1334"},
-            folder};
+    std::vector<std::string> command{buildFolder() / "bin/quontaplay",
+                                     "--data",
+                                     folder / "data",
+                                     "--config",
+                                     config,
+                                     "--size",
+                                     "750x1334"};
+    if (!display.empty())
+        command.insert(command.begin(), {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
+    return {command, folder};
 }
 
 ProbedProgram::ProbedProgram(std::vector<std::string> command, fs::path folder) : folder_(std::move(folder))

@@ -16,7 +16,9 @@ public:
     /// The game with its JVM, freshly installed, which no server answers.
     static ProbedProgram game();
     /// The same with the data in `folder`/data, against the servers at `address`. The folder goes with it.
-    static ProbedProgram game(const std::filesystem::path& folder, const std::string& address);
+    /// With a `display`, its window is a real one there.
+    static ProbedProgram game(const std::filesystem::path& folder, const std::string& address,
+                              const std::string& display = {});
 
     ProbedProgram(const ProbedProgram&) = delete;
     ProbedProgram& operator=(const ProbedProgram&) = delete;
@@ -31,6 +33,7 @@ public:
     /// The processor time of all its threads so far.
     double cpuMilliseconds() const;
     double peakMegabytes() const;
+    pid_t processId() const { return process_; }
 
 private:
     ProbedProgram(std::vector<std::string> command, std::filesystem::path folder);
