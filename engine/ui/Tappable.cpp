@@ -52,9 +52,12 @@ bool Tappable::touchAreaCovers(Vec2 world) const
     if (!fromWorld)
         return false;
     const Size own = node_.size();
-    const Vec2 fromCentre = fromWorld->apply(world) - own.centre();
-    return std::abs(fromCentre.x) * 2 <= std::max(own.width, touchSize_.width) &&
-           std::abs(fromCentre.y) * 2 <= std::max(own.height, touchSize_.height);
+    const Vec2 local = fromWorld->apply(world);
+    const auto isWithin = [&local](Vec2 centre, Size size) {
+        const Vec2 fromCentre = local - centre;
+        return std::abs(fromCentre.x) * 2 <= size.width && std::abs(fromCentre.y) * 2 <= size.height;
+    };
+    return isWithin(own.centre(), own) || isWithin(own.centre() + touchShift_, touchSize_);
 }
 
 void Tappable::follow(const Touch& touch)

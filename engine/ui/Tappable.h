@@ -24,8 +24,13 @@ public:
     void setTouchEnabled(bool enabled);
     /// With false, its touches also reach what lies beneath. The rows of a list scroll either way.
     void setSwallowsTouches(bool swallows);
-    /// Widens the touch area about its centre. The area is never smaller than the node.
-    void setTouchSize(Size size) { touchSize_ = size; }
+    /// Widens the touch area about its centre, which `shift` moves. The area is never smaller than
+    /// the node.
+    void setTouchSize(Size size, Vec2 shift = {})
+    {
+        touchSize_ = size;
+        touchShift_ = shift;
+    }
     /// Whether a finger is down on it.
     bool isPressed() const { return isPressed_; }
 
@@ -53,6 +58,7 @@ private:
     Node& node_;
     std::function<void()> onClick_;
     Size touchSize_;
+    Vec2 touchShift_;
     std::optional<bool> isTouchEnabled_;
     bool isEnabled_ = true;
     bool hasTouch_ = false;

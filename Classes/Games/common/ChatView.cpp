@@ -35,6 +35,7 @@ bool ChatView::initWithLayouts(const std::string& layout, std::string lineLayout
     expressView_ = &root->child("express_view");
     historyView_ = &root->child("chat_view");
     chatList_ = &historyView_->child<ListView>("chat_list");
+    emptyMark_ = &historyView_->child("empty_mark");
     initButtons(*root);
     initExpressions();
     return true;
@@ -158,4 +159,5 @@ void ChatView::addChatToList(const std::string& faceUrl, const std::string& nick
     else
         message.setText(text);
     chatList_->addItem(&line);
+    emptyMark_->setVisible(false);
 }

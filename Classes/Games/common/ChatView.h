@@ -40,6 +40,8 @@ private:
     Node* expressView_ = nullptr;
     Node* historyView_ = nullptr;
     ListView* chatList_ = nullptr;
+    /// Shown only while nothing has been said.
+    Node* emptyMark_ = nullptr;
     Button* speakButton_ = nullptr;
     Button* muteButton_ = nullptr;
     Button* expressButton_ = nullptr;

@@ -27,7 +27,8 @@ bool HallEventPanel::initPanel()
         return false;
 
     setLanguage();
-    sheet().child<Button>("closeBtn").withPressZoom().onClick([this] { onClickClose(); });
+    closeButton_ = &sheet().child<Button>("closeBtn").withPressZoom();
+    closeButton_->onClick([this] { onClickClose(); });
     auto& signEntry = sheet().child<Button>("signBtn");
     for (Button* button : {&signEntry, &signEntry.child<Button>("receiveBtn")})
         button->withPressZoom().onClick([this] { onClickSign(); });
@@ -53,6 +54,10 @@ void HallEventPanel::onEnter()
 {
     setTouchListener({.swallows = true});
     observe(notifications::EVENT_OPEN_SUCCESS, [this](Value& result) { openSuccess(result); });
+    observe(notifications::CREATE_PANEL, [this](Value&) { closeButton_->setVisible(false); });
+    // A sheet that closes is still on the stage while it says so.
+    observe(notifications::CLOSE_PANEL,
+            [this](Value&) { after(0, [this] { showCloseButtonUnlessASheetIsOpen(); }); });
 }
 
 void HallEventPanel::setEventMessage(int lastOpening)
@@ -95,6 +100,13 @@ void HallEventPanel::openSuccess(Value& result)
     if (result["success"].asInt() == 1)
         startWaiting(CHEST_SECONDS);
     result.clear();
+}
+
+void HallEventPanel::showCloseButtonUnlessASheetIsOpen()
+{
+    const bool hasSheet = std::ranges::any_of(
+        children(), [](const Handle<>& child) { return dynamic_cast<PanelView*>(child.get()) != nullptr; });
+    closeButton_->setVisible(!hasSheet);
 }
 
 void HallEventPanel::startWaiting(int seconds)

@@ -5,7 +5,8 @@
 class ApiAnswer;
 
 /// The event centre: the daily sign-in, and a chest that can be opened every eight minutes.
-/// Unlike other panels it stays in view beneath the sheets that it opens.
+/// Unlike other panels it stays in view beneath the sheets that it opens; only its close button,
+/// which would peek out beside them, is hidden while one is open.
 class HallEventPanel : public EventSheet {
 public:
     static HallEventPanel* createPanel();
@@ -26,12 +27,14 @@ private:
     void onClickReward();
     void signButtonCallBack(const ApiAnswer& answer);
     void openSuccess(Value& result);
+    void showCloseButtonUnlessASheetIsOpen();
 
     void startWaiting(int seconds);
     void becomeReady();
     void updateCustom();
     void setDownTimeText();
 
+    Button* closeButton_ = nullptr;
     Text* countdown_ = nullptr;
     Button* claimButton_ = nullptr;
     Button* chestEntry_ = nullptr;

@@ -84,6 +84,7 @@ void HallScene::addGameChooser(Node& content)
 void HallScene::onEnter()
 {
     observe(notifications::SETTING_LOGIN, [this](const Value& account) { logInAgain(account); });
+    observe(notifications::CLOSE_PANEL, [this](Value&) { onSheetClosed(); });
     SoundManager::getInstance()->playMusic(SoundManager::MusicName::HALL, true);
 
     HallWSController& hall = *HallWSController::getInstance();
@@ -225,8 +226,10 @@ void HallScene::openShop(const std::vector<ShopGoods>& goods, ShopTab tab)
 
 void HallScene::openEvents(int lastRewardTime)
 {
-    if (HallEventPanel* events = addChild(HallEventPanel::createPanel(), PANEL_Z_ORDER))
+    if (HallEventPanel* events = addChild(HallEventPanel::createPanel(), PANEL_Z_ORDER)) {
         events->setEventMessage(lastRewardTime);
+        holdTabWhileOpen(events);
+    }
 }
 
 void HallScene::openSignIn()
@@ -242,5 +245,24 @@ void HallScene::openSignIn()
 
 void HallScene::openFriends()
 {
-    addChild(HallSocialPanel::createPanel(), PANEL_Z_ORDER);
+    holdTabWhileOpen(addChild(HallSocialPanel::createPanel(), PANEL_Z_ORDER));
+}
+
+void HallScene::holdTabWhileOpen(Node* sheet)
+{
+    if (sheet)
+        tabSheet_ = sheet->lifetime();
+    else
+        tabBar_->show(HallTabBar::Tab::Games);
+}
+
+void HallScene::onSheetClosed()
+{
+    // A sheet that closes is still on the stage while it says so.
+    after(0, [this] {
+        if (tabSheet_ && tabSheet_->expired()) {
+            tabSheet_.reset();
+            tabBar_->show(HallTabBar::Tab::Games);
+        }
+    });
 }

@@ -47,9 +47,14 @@ private:
     void openEvents(int lastRewardTime);
     void openSignIn();
     void openFriends();
+    /// The tab that opened `sheet` stays chosen while the sheet is open; then the games are.
+    void holdTabWhileOpen(Node* sheet);
+    void onSheetClosed();
 
     std::optional<HallTopBar> topBar_;
     std::optional<HallTabBar> tabBar_;
+    /// The sheet that a tab has opened, while it is open.
+    std::optional<std::weak_ptr<void>> tabSheet_;
     /// Where the shop opens when the goods list arrives.
     ShopTab awaitedShopTab_ = ShopTab::Coins;
 };

@@ -22,9 +22,22 @@ HallTabBar::HallTabBar(Node& bar, std::function<void(Tab)> onChosen) : onChosen_
 
 void HallTabBar::choose(Button& chosen)
 {
+    mark(chosen);
+    onChosen_(static_cast<Tab>(chosen.tag()));
+}
+
+void HallTabBar::show(Tab tab)
+{
+    for (const Button* button : buttons_) {
+        if (button->tag() == static_cast<int>(tab))
+            mark(*button);
+    }
+}
+
+void HallTabBar::mark(const Button& chosen)
+{
     for (Button* button : buttons_) {
         button->setEnabled(button != &chosen);
         button->child("effect").setVisible(button == &chosen);
     }
-    onChosen_(static_cast<Tab>(chosen.tag()));
 }

@@ -2,7 +2,8 @@
 
 #include "core/Engine.h"
 
-/// Runs the hall's tab bar. The chosen tab takes no further taps until another has been chosen.
+/// Runs the hall's tab bar. The chosen tab takes no further taps until another has been chosen, or
+/// until `show` marks another.
 class HallTabBar {
 public:
     /// The tags of the buttons.
@@ -13,8 +14,12 @@ public:
     HallTabBar(const HallTabBar&) = delete;
     HallTabBar& operator=(const HallTabBar&) = delete;
 
+    /// Marks `tab` as the chosen one, without acting on it.
+    void show(Tab tab);
+
 private:
     void choose(Button& chosen);
+    void mark(const Button& chosen);
 
     std::vector<Button*> buttons_;
     std::function<void(Tab)> onChosen_;

@@ -142,4 +142,12 @@ TEST_F(ChatViewTest, TheHistoryKeepsEveryLineInOrderAndWithinItsBox)
     EXPECT_EQ(lines[29]->descendant<Text>("txt_msg").text(), "Line 29");
 }
 
+TEST_F(ChatViewTest, TheEmptyHistoryShowsItsMarkUntilTheFirstLine)
+{
+    tap("btn_chat");
+    EXPECT_TRUE(isShown("empty_mark"));
+    chat->addChatToList(0, "", "Omar", false, "Hello");
+    EXPECT_FALSE(isShown("empty_mark"));
+}
+
 } // namespace

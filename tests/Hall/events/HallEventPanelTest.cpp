@@ -115,4 +115,23 @@ TEST_F(EventCentreTest, TheWeekOpensAlsoWhenTodayIsSignedButNotAfterARefusal)
     EXPECT_FALSE(node<Button>("day_1/signBtn").isEnabled());
 }
 
+TEST_F(EventCentreTest, ItsCloseButtonHidesWhileASheetIsOpenOverIt)
+{
+    openAfter(480);
+    const Node& ownClose = all<HallEventPanel>().front()->descendant("closeBtn");
+    tapAndWait("onLineBtn");
+    EXPECT_FALSE(ownClose.isShown());
+    tap("openBtn");
+    api.answer(OPEN, GRANTED);
+    step();
+    ASSERT_TRUE(isShown("raiseBtn"));
+    EXPECT_FALSE(ownClose.isShown());
+
+    tapAndWait("closeBtn");
+    EXPECT_FALSE(isShown("raiseBtn"));
+    EXPECT_TRUE(ownClose.isShown());
+    tapAndWait("closeBtn");
+    EXPECT_THAT(all<HallEventPanel>(), IsEmpty());
+}
+
 } // namespace

@@ -106,4 +106,20 @@ TEST_F(FriendsTest, ASignInThatArrivesLateCanBeClosedAboveThem)
     EXPECT_FALSE(isReachable(node("tab_events")));
 }
 
+TEST_F(FriendsTest, TheirTabOpensThemAgainOnceTheyAreClosed)
+{
+    api.answer("SignIn/IsShowSignInModuleByNewPlate", R"({"resultCode":200,"data":true})");
+    advance(0.2F);
+    tap("closeBtn");
+    advance(0.2F);
+    EXPECT_FALSE(node<Button>("tab_friends").isEnabled());
+
+    tap("btn_close");
+    advance(0.2F);
+    EXPECT_TRUE(node<Button>("tab_friends").isEnabled());
+    EXPECT_FALSE(node<Button>("tab_games").isEnabled());
+    tap("tab_friends");
+    EXPECT_THAT(all<HallSocialPanel>(), testing::SizeIs(1));
+}
+
 } // namespace

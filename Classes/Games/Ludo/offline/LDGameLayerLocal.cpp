@@ -16,6 +16,10 @@ constexpr Vec2 SELECTOR_START{40, 100};
 constexpr float SELECTOR_PITCH = 80;
 constexpr float SELECTOR_FONT_SIZE = 30;
 constexpr float SELECTOR_TEXT_DROP = 10;
+/// A button's touch area: as wide as the pitch, so that neighbours do not overlap, and a fingertip
+/// high, reaching down over the number beneath it and staying clear of the seat above.
+constexpr Size TOUCH_AREA{SELECTOR_PITCH, 88};
+constexpr Vec2 TOUCH_SHIFT{0, -16};
 
 } // namespace
 
@@ -43,7 +47,7 @@ void LDGameLayerLocal::addDieSelector()
         auto& button = add<RadioButton>("Hall/ui/login/select_bg.png", "Hall/ui/login/selected.png");
         button.setName("force_" + std::to_string(die)).setZOrder(TABLE_Z_SHEETS);
         button.setPosition(SELECTOR_START + Vec2{SELECTOR_PITCH * static_cast<float>(die), safeArea().y});
-        button.setTouchSize({SELECTOR_PITCH, button.size().height + SELECTOR_TEXT_DROP * 2});
+        button.setTouchSize(TOUCH_AREA, TOUCH_SHIFT);
         group.addButton(button);
 
         auto& text = button.add<Text>(die == 0 ? "随机" : std::to_string(die), SELECTOR_FONT_SIZE);

@@ -113,6 +113,23 @@ TEST_F(OfflineLudoTest, AFinishedGameIsNeitherPlayedOnNorSaved)
     EXPECT_EQ(records().getRecordNum(), 0);
 }
 
+TEST_F(OfflineLudoTest, EachDieOfTheSelectorTakesAFingertipAndLeavesTheSeatsDieAlone)
+{
+    for (const ScreenShape& shape : ALL_SCREENS) {
+        SCOPED_TRACE(shape.name);
+        setScreen(shape);
+        play(positionOf(2));
+        // Above the circle, and on the number beneath it.
+        for (const auto& [die, offset] : {std::pair{"force_3", 26.0F}, {"force_5", -58.0F}}) {
+            tapAt(node(die).worldBounds().centre() + Vec2{0, offset});
+            EXPECT_TRUE(node<CheckBox>(die).isSelected()) << die;
+        }
+        const Rect seatsDie = node("seat_0/dice_bg").worldBounds();
+        tapAt({seatsDie.centre().x, seatsDie.y + 1});
+        EXPECT_EQ(position().phase, LDPhase::Roll);
+    }
+}
+
 TEST_F(OfflineLudoTest, ASaveThatFailsKeepsTheDialogAndTheGame)
 {
     play(positionOf(2));
