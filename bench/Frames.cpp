@@ -17,12 +17,16 @@
 namespace {
 
 constexpr int FRAMES = 300;
-constexpr double TABLE_FLOORS = 2.5;
-constexpr double LIST_FLOORS = 3;
+constexpr double SPRITE_FLOORS = 2.5;
+constexpr double TABLE_FLOORS = 1.5;
+constexpr double LIST_FLOORS = 2;
+/// What the recording and the GL submission may each take of a frame.
+constexpr double OWN_CODE_MS = 0.3;
 
-Figures tableFigures(const FrameMeter& meter, const std::string& name)
+Figures tableFigures(const FrameMeter& meter, const std::string& name, double floors = TABLE_FLOORS)
 {
-    return {meter.wholeFrame(name, TABLE_FLOORS), meter.ownCode(name)};
+    return {meter.wholeFrame(name, floors), meter.recording(name, OWN_CODE_MS),
+            meter.submission(name, OWN_CODE_MS)};
 }
 
 class SpriteFrames : public StageTest {
@@ -40,7 +44,7 @@ public:
         for (auto _ : state)
             meter.sample([this] { step(); });
         screenshot("bench_sprites");
-        return tableFigures(meter, "200 sprites, 30 labels");
+        return tableFigures(meter, "200 sprites, 30 labels", SPRITE_FLOORS);
     }
 
 private:

@@ -14,8 +14,19 @@ platform::WindowOptions Display::windowOptions()
 
 bool Display::show()
 {
+    const bool isDrawn = submit();
+    finishPixels();
+    return isDrawn;
+}
+
+bool Display::submit()
+{
     const int drawnBefore = view_.framesDrawn();
     view_.show();
-    glFinish();
     return view_.framesDrawn() > drawnBefore;
+}
+
+void Display::finishPixels()
+{
+    glFinish();
 }

@@ -9,6 +9,10 @@ public:
 
     /// Shows the stage as the game does, and waits for the last pixel. False if nothing had changed.
     bool show();
+    /// Shows the stage as the game does, but returns once GL has been handed the frame.
+    bool submit();
+    /// Waits for the last pixel.
+    static void finishPixels();
     /// Takes GL back from another window.
     void makeCurrent() { view_.window().makeCurrent(); }
 

@@ -9,16 +9,19 @@ void FrameMeter::sample(const std::function<void()>& update)
 
     const Stopwatch frame;
     update();
-    const double updating = frame.milliseconds();
-    if (!display_.show())
+    // The frame's first recording, in which lazy work such as new text is done. The view then records
+    // again, which costs little.
+    engine::stage().record(list_);
+    const double recording = frame.milliseconds();
+    const ThreadClock submission;
+    if (!display_.submit())
         return;
+    const double submitting = submission.milliseconds();
+    Display::finishPixels();
     frames_.add(frame.milliseconds());
     floors_.add(floor);
-
-    // The view records and draws in one call, so the recording is timed by doing it again.
-    const Stopwatch recording;
-    engine::stage().record(list_);
-    ownCode_.add(updating + recording.milliseconds());
+    recordings_.add(recording);
+    submissions_.add(submitting);
 }
 
 Figure FrameMeter::wholeFrame(const std::string& name, double floors) const
@@ -28,7 +31,17 @@ Figure FrameMeter::wholeFrame(const std::string& name, double floors) const
     return {name + ": frame", frames_.median(), "ms", floors, floors_.median()};
 }
 
-Figure FrameMeter::ownCode(const std::string& name) const
+Figure FrameMeter::recording(const std::string& name, double milliseconds) const
 {
-    return {name + ": own code", ownCode_.median(), "ms", 1};
+    return {name + ": own code, recording", recordings_.median(), "ms", milliseconds};
+}
+
+Figure FrameMeter::submission(const std::string& name, double milliseconds) const
+{
+    return {name + ": own code, GL submission",
+            submissions_.median(),
+            "ms",
+            milliseconds,
+            std::nullopt,
+            "the main thread's own time: its waits for software GL's threads are left out"};
 }

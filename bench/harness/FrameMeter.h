@@ -15,8 +15,11 @@ public:
 
     /// The whole frame, which may take `floors` times the one-picture frame.
     Figure wholeFrame(const std::string& name, double floors) const;
-    /// The update and the recording of what to draw: all that comes before GL.
-    Figure ownCode(const std::string& name) const;
+    /// The update and the first recording of what to draw, in which lazy work such as new text is done:
+    /// all that comes before GL.
+    Figure recording(const std::string& name, double milliseconds) const;
+    /// Handing the frame to GL, up to the wait for its pixels.
+    Figure submission(const std::string& name, double milliseconds) const;
 
 private:
     PictureFloor floor_{Display::windowOptions()};
@@ -24,5 +27,6 @@ private:
     engine::DrawList list_;
     Samples floors_;
     Samples frames_;
-    Samples ownCode_;
+    Samples recordings_;
+    Samples submissions_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 /// Readings of one quantity.
@@ -25,4 +26,22 @@ public:
 
 private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+/// The time that this thread has spent on a core, leaving out its waits for other threads.
+class ThreadClock {
+public:
+    double milliseconds() const { return now() - start_; }
+
+private:
+    static double now()
+    {
+        timespec spent{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        constexpr double msPerSecond = 1e3;
+        constexpr double nsPerMs = 1e6;
+        return static_cast<double>(spent.tv_sec) * msPerSecond + static_cast<double>(spent.tv_nsec) / nsPerMs;
+    }
+
+    double start_ = now();
 };

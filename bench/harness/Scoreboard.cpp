@@ -1,5 +1,6 @@
 #include "harness/Scoreboard.h"
 
+#include <cmath>
 #include <cstdio>
 #include <iomanip>
 #include <sstream>
@@ -32,7 +33,8 @@ void Scoreboard::add(const Figure& figure)
     const auto& floor = figure.floor;
     printRow(figure.name, amount(figure.value, 2, figure.unit), floor ? amount(*floor, 2, figure.unit) : "",
              floor ? amount(figure.value / *floor, 2, "x") : "",
-             floor ? amount(figure.target, 1, "x") : amount(figure.target, 0, figure.unit),
+             floor ? amount(figure.target, 1, "x")
+                   : amount(figure.target, figure.target == std::round(figure.target) ? 0 : 1, figure.unit),
              figure.isMet() ? "met" : "MISSED");
     if (!figure.remark.empty())
         std::printf("    (%s)\n", figure.remark.c_str());
