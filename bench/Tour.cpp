@@ -1,5 +1,7 @@
 #include "Games/Domino/scenes/DMGameSceneOnLine.h"
 #include "Games/Domino/scenes/DMRoomSetScene.h"
+#include "Games/Ludo/offline/LDGameSceneLocal.h"
+#include "Games/Ludo/offline/LDLocalGameController.h"
 #include "Games/Ludo/online/LDGameSceneOnline.h"
 #include "Hall/lobby/HallScene.h"
 #include "Hall/login/LoginScene.h"
@@ -14,17 +16,49 @@
 #include "support/LiveTest.h"
 #include "support/LudoPlayer.h"
 
+#include <cxxabi.h>
 #include <unistd.h>
 
 namespace {
 
-/// Plays by taps from the login scene to the results of both games, with real drawing, sockets and sound.
+/// The scenes of the tour, by which the slowest frame is told.
+const std::vector<std::string> SCENES{"LoginScene",   "HallScene",         "LDGameSceneLocal",
+                                      "LDMatchScene", "LDGameSceneOnline", "DMRoomSetScene",
+                                      "DMMatchScene", "DMGameSceneOnLine"};
+
+/// An index into SCENES, or its size for another.
+double sceneNumber(const engine::Scene* scene)
+{
+    if (!scene)
+        return static_cast<double>(SCENES.size());
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(*scene).name(), nullptr, nullptr, nullptr), std::free);
+    return static_cast<double>(std::ranges::find(SCENES, name ? name.get() : "") - SCENES.begin());
+}
+
+std::string sceneName(double number)
+{
+    const auto index = static_cast<std::size_t>(number);
+    return index < SCENES.size() ? SCENES[index] : "another scene";
+}
+
+/// Plays by taps from the login scene to the results of offline Ludo and both online games, with real
+/// drawing, sockets and sound, a sixtieth of a second at a time as the real program does.
 class Tour : public LiveTest {
 public:
-    Tour() { setAudioPlayer(nullptr); }
-    ~Tour() override { TearDown(); }
+    Tour()
+    {
+        setAudioPlayer(nullptr);
+        Texture::decodeInBackground(true);
+    }
+    ~Tour() override
+    {
+        TearDown();
+        Texture::decodeInBackground(false);
+    }
 
-    /// The milliseconds of every frame after the first, then the megabytes of the peak.
+    /// For every frame after the first its milliseconds and the number of its scene, then the megabytes
+    /// of the peak.
     std::vector<double> take()
     {
         run(LoginScene::create());
@@ -33,19 +67,22 @@ public:
 
         reach<HallScene>();
         const double peakInHall = peakMegabytes(getpid());
+        playOfflineLudo();
         playLudo();
         playDomino();
         const double growth = peakMegabytes(getpid()) - peakInHall;
 
-        std::vector<double> readings = frames_;
+        std::vector<double> readings;
+        for (std::size_t frame = 0; frame < frames_.size(); ++frame)
+            readings.insert(readings.end(), {frames_[frame], scenes_[frame]});
         readings.push_back(peakOfRealProgramInHall() + growth);
         require(!HasFailure(), "the game went wrong");
         return readings;
     }
 
 private:
-    /// Long strides keep the run short, and only put more work into each frame.
-    static constexpr float STRIDE = 0.25F;
+    /// The player's turns come no faster than a person would take them.
+    static constexpr int FRAMES_BETWEEN_TAPS = 20;
 
     void TestBody() override {}
 
@@ -54,7 +91,10 @@ private:
     {
         display_.show();
         frames_.push_back(std::exchange(handling_, 0) + frame_.milliseconds());
+        scenes_.push_back(sceneNumber(stage().scene()));
         LiveTest::onFrame(seconds);
+        // As if the workers kept up with the frames, so that every run has the same frames.
+        Texture::awaitDecoding();
         frame_ = {};
     }
 
@@ -69,14 +109,16 @@ private:
     void playUntil(
         const std::function<bool()>& isDone, const std::function<void()>& act = [] {})
     {
-        constexpr int mostFrames = 20'000;
+        constexpr int mostFrames = 200'000;
+        constexpr int settlingFrames = 60;
         for (int frames = 0; !isDone(); ++frames) {
             require(frames < mostFrames, "the run is stuck");
-            act();
-            step(STRIDE);
+            if (frames % FRAMES_BETWEEN_TAPS == 0)
+                act();
+            step();
         }
-        for (int settling = 0; settling < 4; ++settling)
-            step(STRIDE);
+        for (int settling = 0; settling < settlingFrames; ++settling)
+            step();
     }
 
     template <class T>
@@ -95,6 +137,30 @@ private:
         reach<HallScene>();
         if (isShown("closeBtn"))
             tap("closeBtn"); // the daily sign-in
+    }
+
+    /// Two players at one screen, who always move their first piece that can move.
+    void playOfflineLudo()
+    {
+        reachHall();
+        tap("btn_ld_local");
+        advance(0.5F);
+        tap("btn_quick");
+        tap("btn_start");
+        reach<LDGameSceneLocal>();
+        playUntil([this] { return isShown("btn_back"); },
+                  [this] {
+                      const LDPosition& position = LDLocalGameController::getInstance()->position();
+                      if (position.phase == LDPhase::Throw) {
+                          tap("seat_" + std::to_string(position.current().sitNum) + "/dice_bg");
+                      } else if (position.phase == LDPhase::Choice) {
+                          const LD_MOVE_DATA move = ludo::legalMoves(position).front();
+                          tap("chess_" + std::to_string(move.chessId));
+                          if (const Node* number = find("num_bar/num_" + std::to_string(move.num)))
+                              tap(*number);
+                      }
+                  });
+        tap("btn_back");
     }
 
     void playLudo()
@@ -147,6 +213,8 @@ private:
     /// What the client has spent on this frame's messages.
     double handling_ = 0;
     std::vector<double> frames_;
+    /// The kind of scene that each frame began with.
+    std::vector<double> scenes_;
 };
 
 /// Once it has drawn its picture: until then software GL has not loaded the compiler that it draws with.
@@ -162,16 +230,20 @@ Figures bothGames(benchmark::State& state)
     Samples floors;
     Samples peaks;
     std::vector<Samples> frames;
+    std::vector<double> scenes;
     for (auto _ : state) {
         std::vector<double> readings = inFreshProcess([] { return Tour().take(); });
         peaks.add(readings.back());
         floors.add(peakOfBareWindow());
 
         readings.pop_back();
-        require(frames.empty() || frames.size() == readings.size(), "the runs differ");
-        frames.resize(readings.size());
-        for (std::size_t frame = 0; frame < frames.size(); ++frame)
-            frames[frame].add(readings[frame]);
+        require(frames.empty() || 2 * frames.size() == readings.size(), "the runs differ");
+        frames.resize(readings.size() / 2);
+        scenes.resize(frames.size());
+        for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+            frames[frame].add(readings[2 * frame]);
+            scenes[frame] = readings[2 * frame + 1];
+        }
     }
 
     // Every run is the same, so a frame that is slow in only one was held up by something else.
@@ -182,9 +254,10 @@ Figures bothGames(benchmark::State& state)
             {.name = "Both games: longest frame",
              .value = longest->median(),
              .unit = "ms",
-             .target = 100,
+             .target = 1000 / 60.0,
              .remark = "frame " + std::to_string(longest - frames.begin()) + " of " +
-                       std::to_string(frames.size())}};
+                       std::to_string(frames.size()) + ", in " + sceneName(scenes[longest - frames.begin()]) +
+                       "; each frame a sixtieth of a second"}};
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/AppConfig.h"
 #include "core/AppDelegate.h"
 #include "jni/Jni.h"
+#include "render/Texture.h"
 #include "storage/Files.h"
 
 #include <vector>
@@ -67,6 +68,8 @@ JNIEXPORT jstring JNICALL Java_com_quontaplay_AppActivity_prepareGame(JNIEnv* en
 JNIEXPORT void JNICALL Java_com_quontaplay_AppActivity_launchGame(JNIEnv* env, jclass)
 {
     try {
+        // Scenes then wait for their pictures while the one on show goes on.
+        Texture::decodeInBackground(true);
         host.emplace(application, hostOptions);
     } catch (const std::runtime_error& error) {
         throwToJava(*env, error);

@@ -39,6 +39,20 @@ GlTextures::~GlTextures()
 
 void GlTextures::bind(const TextureRef& texture, int halvings, bool filtered)
 {
+    Copy& copy = bindCopy(texture, halvings);
+    // Halved copies are made from the pixels, which the full-size one is the last to need.
+    if (halvings == 0)
+        texture->shedPixels();
+
+    if (const int filter = filtered ? GL_LINEAR : GL_NEAREST; filter != copy.filter) {
+        copy.filter = filter;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    }
+}
+
+GlTextures::Copy& GlTextures::bindCopy(const TextureRef& texture, int halvings)
+{
     Entry& entry = entries_[texture.get()];
     Copy& copy = entry.byHalvings[halvings];
     const bool isNew = copy.name == 0;
@@ -51,14 +65,26 @@ void GlTextures::bind(const TextureRef& texture, int halvings, bool filtered)
             upload(halved(texture->bitmap(), halvings));
         else
             upload(texture->bitmap());
-        texture->shedPixels();
     }
+    return copy;
+}
 
-    if (const int filter = filtered ? GL_LINEAR : GL_NEAREST; filter != copy.filter) {
-        copy.filter = filter;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+void GlTextures::uploadAhead(std::chrono::microseconds budget)
+{
+    for (std::weak_ptr<const Texture>& texture : Texture::takeFresh())
+        fresh_.push_back(std::move(texture));
+    const auto start = std::chrono::steady_clock::now();
+    bool hasBound = false;
+    while (!fresh_.empty() && std::chrono::steady_clock::now() - start < budget) {
+        const TextureRef texture = fresh_.front().lock();
+        fresh_.pop_front();
+        if (texture && !entries_.contains(texture.get())) {
+            bindCopy(texture, 0);
+            hasBound = true;
+        }
     }
+    if (hasBound)
+        glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlTextures::sweep()

@@ -2,6 +2,8 @@
 
 #include "render/Texture.h"
 
+#include <chrono>
+#include <deque>
 #include <map>
 #include <unordered_map>
 
@@ -19,6 +21,9 @@ public:
     void bind(const TextureRef& texture, int halvings, bool filtered);
     /// Frees the copies of textures that are gone. Call it before each frame's first bind().
     void sweep();
+    /// Uploads pictures that have just been decoded, full size, until `budget` has passed; the rest wait
+    /// for the next call, or for their first bind(). Leaves no texture bound.
+    void uploadAhead(std::chrono::microseconds budget);
 
 private:
     struct Copy {
@@ -30,11 +35,14 @@ private:
         std::map<int, Copy> byHalvings;
     };
 
+    /// Makes the copy if it is new, and binds it.
+    Copy& bindCopy(const TextureRef& texture, int halvings);
     void upload(const Bitmap& bitmap) const;
     static void release(const Entry& entry);
 
     bool takesBgra_;
     std::unordered_map<const Texture*, Entry> entries_;
+    std::deque<std::weak_ptr<const Texture>> fresh_;
 };
 
 } // namespace engine

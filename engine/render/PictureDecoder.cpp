@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <climits>
+#include <fstream>
 #include <memory>
 
 namespace engine {
@@ -156,6 +157,19 @@ std::optional<Bitmap> decodePngFile(const std::filesystem::path& file)
 {
     png_image image{.version = PNG_IMAGE_VERSION};
     return png_image_begin_read_from_file(&image, file.c_str()) ? finishPng(image) : std::nullopt;
+}
+
+std::optional<std::pair<int, int>> pngFileSize(const std::filesystem::path& file)
+{
+    constexpr std::size_t headerBytes = 24;
+    std::string header(headerBytes, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(header.data(), headerBytes) || !header.starts_with(formats[0].signature))
+        return std::nullopt;
+    const Dimensions size = pngDimensions({header});
+    if (!size.isAcceptable())
+        return std::nullopt;
+    return std::pair{static_cast<int>(size.width), static_cast<int>(size.height)};
 }
 
 } // namespace engine

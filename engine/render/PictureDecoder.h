@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -13,5 +14,7 @@ namespace engine {
 std::optional<Bitmap> decodePicture(std::string_view bytes);
 /// The same for a PNG file, which is never in memory whole.
 std::optional<Bitmap> decodePngFile(const std::filesystem::path& file);
+/// The width and height that a PNG file's header gives, if they are acceptable, without decoding it.
+std::optional<std::pair<int, int>> pngFileSize(const std::filesystem::path& file);
 
 } // namespace engine

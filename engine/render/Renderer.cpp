@@ -197,11 +197,14 @@ Renderer::~Renderer()
 
 void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
 {
+    // What a frame may spend on pictures that the next frames will need.
+    constexpr std::chrono::microseconds uploadBudget{2000};
     State& state = *state_;
     const bool isSameSize = widthPx == state.width && heightPx == state.height;
     state.width = widthPx;
     state.height = heightPx;
     state.textures.sweep();
+    state.textures.uploadAhead(uploadBudget);
     state.upload(list);
 
     const PixelMapping mapping(list.screen(), widthPx, heightPx);

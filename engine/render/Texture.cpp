@@ -1,7 +1,9 @@
 #include "render/Texture.h"
 
 #include "base/Fault.h"
+#include "base/MainQueue.h"
 #include "base/Service.h"
+#include "render/DecodeWorkers.h"
 #include "render/PictureDecoder.h"
 #include "storage/Files.h"
 
@@ -14,6 +16,11 @@ namespace {
 constexpr std::size_t fewestPixelsWorthShedding = 128 * 128;
 
 std::atomic<int> textureCount = 0;
+
+// Only the main thread reads or writes these.
+bool isDecodingInBackground = false;
+int undecodedCount = 0;
+std::vector<std::weak_ptr<const Texture>> freshTextures;
 
 using Cache = std::unordered_map<std::string, TextureRef>;
 
@@ -50,7 +57,42 @@ Rect findSolidArea(const Bitmap& bitmap)
     return {};
 }
 
+/// Starts a worker on the picture, whose header has been read. Null if the header is unfit.
+TextureRef loadInBackground(const std::string& path)
+{
+    std::filesystem::path file = packagedPath(path);
+    const auto size = pngFileSize(file);
+    if (!size)
+        return nullptr;
+    auto promise = std::make_shared<std::promise<Texture::Pixels>>();
+    auto texture = std::make_shared<const Texture>(
+        Size{static_cast<float>(size->first), static_cast<float>(size->second)}, path,
+        promise->get_future().share());
+    runOnDecodeWorker([promise, file = std::move(file), weak = std::weak_ptr(texture)] {
+        std::optional<Bitmap> bitmap = decodePngFile(file);
+        promise->set_value(bitmap ? Texture::Pixels::of(std::move(*bitmap)) : Texture::Pixels{});
+        postToMainThread([weak] {
+            if (const TextureRef arrived = weak.lock())
+                arrived->settle();
+        });
+    });
+    return texture;
+}
+
+TextureRef loadAtOnce(const std::string& path)
+{
+    std::optional<Bitmap> bitmap = decodePngFile(packagedPath(path));
+    return bitmap ? std::make_shared<const Texture>(std::move(*bitmap), path) : nullptr;
+}
+
 } // namespace
+
+Texture::Pixels Texture::Pixels::of(Bitmap bitmap)
+{
+    const bool isOpaque = isFullyOpaque(bitmap);
+    const Rect solidArea = findSolidArea(bitmap);
+    return {std::move(bitmap), isOpaque, solidArea};
+}
 
 TextureRef Texture::load(const std::string& path)
 {
@@ -58,12 +100,14 @@ TextureRef Texture::load(const std::string& path)
         return found->second;
 
     const bool exists = packagedFileExists(path);
-    std::optional<Bitmap> bitmap = exists ? decodePngFile(packagedPath(path)) : std::nullopt;
-    if (!bitmap) {
+    TextureRef texture;
+    if (exists)
+        texture = isDecodingInBackground ? loadInBackground(path) : loadAtOnce(path);
+    if (!texture) {
         reportFault(path + (exists ? ": the picture is malformed" : ": the picture is missing"));
         return nullptr;
     }
-    return cache()[path] = std::make_shared<Texture>(std::move(*bitmap), path);
+    return cache()[path] = texture;
 }
 
 TextureRef Texture::decode(std::string_view bytes)
@@ -82,32 +126,116 @@ int Texture::liveCount()
     return textureCount;
 }
 
+void Texture::decodeInBackground(bool isOn)
+{
+    isDecodingInBackground = isOn;
+}
+
+bool Texture::areAllDecoded()
+{
+    return undecodedCount == 0;
+}
+
+void Texture::awaitDecoding()
+{
+    for (const auto& [path, texture] : cache())
+        texture->pixels();
+}
+
+Texture::Holders Texture::holdersNow()
+{
+    Holders holders;
+    for (const auto& [path, texture] : cache())
+        holders.emplace_back(texture, texture.use_count());
+    return holders;
+}
+
+std::vector<TextureRef> Texture::takenUpSince(const Holders& before)
+{
+    std::unordered_map<const Texture*, long> heldBefore;
+    for (const auto& [texture, holders] : before) {
+        if (const TextureRef known = texture.lock())
+            heldBefore[known.get()] = holders;
+    }
+    std::vector<TextureRef> takenUp;
+    for (const auto& [path, texture] : cache()) {
+        const auto known = heldBefore.find(texture.get());
+        if (texture.use_count() > (known == heldBefore.end() ? 1 : known->second))
+            takenUp.push_back(texture);
+    }
+    return takenUp;
+}
+
+std::vector<std::weak_ptr<const Texture>> Texture::takeFresh()
+{
+    return std::exchange(freshTextures, {});
+}
+
 Texture::Texture(Bitmap bitmap, std::string path)
-    : bitmap_(std::move(bitmap)), path_(std::move(path)), isOpaque_(isFullyOpaque(bitmap_)),
-      solidArea_(findSolidArea(bitmap_))
+    : size_{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}, path_(std::move(path)),
+      pixels_(Pixels::of(std::move(bitmap)))
 {
     ++textureCount;
 }
 
+Texture::Texture(Size size, std::string path, std::shared_future<Pixels> pixels)
+    : size_(size), path_(std::move(path)), coming_(std::move(pixels))
+{
+    ++textureCount;
+    ++undecodedCount;
+}
+
 const Bitmap& Texture::bitmap() const
 {
-    if (bitmap_.pixels.empty() && !path_.empty()) {
+    pixels();
+    Bitmap& bitmap = pixels_.bitmap;
+    if (bitmap.pixels.empty() && !path_.empty()) {
         std::optional<Bitmap> again = decodePngFile(packagedPath(path_));
-        const bool isSameSize = again && again->width == bitmap_.width && again->height == bitmap_.height;
-        bitmap_ = isSameSize ? std::move(*again) : Bitmap::blank(bitmap_.width, bitmap_.height);
+        const bool isSameSize = again && again->width == bitmap.width && again->height == bitmap.height;
+        bitmap = isSameSize ? std::move(*again) : Bitmap::blank(bitmap.width, bitmap.height);
     }
-    return bitmap_;
+    return bitmap;
 }
 
 void Texture::shedPixels() const
 {
-    if (!path_.empty() && bitmap_.pixels.size() >= fewestPixelsWorthShedding)
-        bitmap_.pixels = std::vector<std::uint32_t>();
+    if (!path_.empty() && isDecoded() && pixels_.bitmap.pixels.size() >= fewestPixelsWorthShedding)
+        pixels_.bitmap.pixels = std::vector<std::uint32_t>();
+}
+
+bool Texture::settle() const
+{
+    if (coming_.valid() && coming_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        receive(coming_.get());
+    return isDecoded();
+}
+
+const Texture::Pixels& Texture::pixels() const
+{
+    if (coming_.valid())
+        receive(coming_.get());
+    return pixels_;
+}
+
+void Texture::receive(Pixels pixels) const
+{
+    coming_ = {};
+    --undecodedCount;
+    const auto width = static_cast<int>(size_.width);
+    const auto height = static_cast<int>(size_.height);
+    if (pixels.bitmap.width != width || pixels.bitmap.height != height) {
+        reportFault(path_ + ": the picture is malformed");
+        pixels = Pixels::of(Bitmap::blank(width, height));
+    }
+    pixels_ = std::move(pixels);
+    freshTextures.push_back(weak_from_this());
 }
 
 Texture::~Texture()
 {
     --textureCount;
+    if (coming_.valid())
+        --undecodedCount;
 }
 
 } // namespace engine

@@ -50,7 +50,8 @@ void Stage::step(float seconds)
 
 void Stage::changeScene()
 {
-    if (!next_)
+    // The scene enters once its pictures are in, while the one on show goes on.
+    if (!next_ || !Texture::areAllDecoded())
         return;
     touches_.cancel();
     keyboard_.focus(nullptr);

@@ -127,7 +127,9 @@ void MatchScene::startGame()
 {
     HallWSController::getInstance()->setOnRecvCallback(nullptr);
     gameConnection().setOnRecvCallback(nullptr);
-    after(START_DELAY, [this] {
-        stage().replaceScene(createGameScene(), Transition::fadeTilesToTopRight(TRANSITION_SECONDS));
+    // Built at once, so that its pictures are decoded while the players are shown.
+    Scene* game = createGameScene();
+    after(START_DELAY, [game = game ? handleOf(*game) : nullptr] {
+        stage().replaceScene(game.get(), Transition::fadeTilesToTopRight(TRANSITION_SECONDS));
     });
 }

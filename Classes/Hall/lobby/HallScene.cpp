@@ -34,6 +34,13 @@ constexpr int SIGN_IN_Z_ORDER = 2;
 constexpr int ACCOUNT_Z_ORDER = 10;
 constexpr int PANEL_Z_ORDER = 100;
 
+/// The hall's pictures, which stay loaded while a game is played, for the way back.
+std::vector<TextureRef>& keptPictures()
+{
+    static std::vector<TextureRef>* pictures = nullptr;
+    return *lazyService(pictures);
+}
+
 template <class Message>
 void dispatch(HallScene& scene, void (HallScene::*handler)(const Message&), const char* data, int len)
 {
@@ -50,6 +57,7 @@ HallScene* HallScene::create()
 
 bool HallScene::init()
 {
+    const Texture::Holders before = Texture::holdersNow();
     Node* layout = addChild(loadLayout("Hall/ui/main/HallMain.csb"));
     if (!layout)
         return false;
@@ -60,6 +68,7 @@ bool HallScene::init()
     addBars(content);
     addGameChooser(content);
     LanguageInfo::getInstance()->translateScreen(content);
+    keptPictures() = Texture::takenUpSince(before);
     return true;
 }
 

@@ -125,7 +125,7 @@ def main(folder):
         x, y = i % COLUMNS * CELL, i // COLUMNS * CELL
         sheet.paste(frame, (x, y))
         atlas.append(f"{name} {x} {y} {CELL} {CELL}")
-    sheet.save(folder / f"{NAME}.png")
+    sheet.save(folder / f"{NAME}.png", compress_level=0)  # stored, as all pictures are, for a quick load
     (folder / f"{NAME}.atlas").write_text("\n".join(atlas) + "\n")
 
     bones = [{"name": "table"}, {"name": "die", "parent": "table"}]
