@@ -183,6 +183,15 @@ void StageTest::tapAt(Vec2 world)
     step();
 }
 
+void StageTest::fingerTap(std::string_view path, float restSeconds)
+{
+    const Vec2 world = node(path).worldBounds().centre();
+    stage().touchBegan(world);
+    advance(restSeconds);
+    stage().touchEnded(world);
+    step();
+}
+
 void StageTest::drag(Vec2 from, Vec2 to, float seconds)
 {
     const long moves = std::max(1L, std::lround(seconds / FRAME));

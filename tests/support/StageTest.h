@@ -96,6 +96,8 @@ protected:
     void tap(std::string_view path) { tap(node(path)); }
     void tap(const engine::Node& target) { tapAt(target.worldBounds().centre()); }
     void tapAt(engine::Vec2 world);
+    /// Taps as a finger does, resting on the target for some frames before it lifts.
+    void fingerTap(std::string_view path, float restSeconds = 0.1F);
     void drag(engine::Vec2 from, engine::Vec2 to, float seconds = 0.25F);
     void type(std::string_view text);
     void press(engine::Key key);

@@ -12,7 +12,7 @@ void LDTableLayer::initTable(LDGAME_MODEL model, LDTopView* topView, int nearCol
     model_ = model;
     setSize(visibleSize());
     addChild(BGRander::createWithFilename("Games/Ludo/game/bg.png"));
-    addChild(topView, TABLE_Z_TOP_BAR);
+    topView_ = addChild(topView, TABLE_Z_TOP_BAR);
     boardNode_ = &add<LDBoard>(nearColour);
     boardNode_->setPosition(visibleCentre());
 }
@@ -52,6 +52,12 @@ void LDTableLayer::onEnter()
 void LDTableLayer::onRecvRule()
 {
     addChild(GameRulePanel::createPanel(LUDO_GAME_ID, static_cast<int>(model_)), TABLE_Z_SHEETS);
+}
+
+void LDTableLayer::closeTopBarPopUps()
+{
+    if (topView_)
+        topView_->closePopUps();
 }
 
 void LDTableLayer::setTurn(int idx)

@@ -40,6 +40,8 @@ protected:
     LDSeat* seatOf(int idx) const;
     int seatCount() const { return static_cast<int>(seatMap_.size()); }
     LDGAME_MODEL model() const { return model_; }
+    /// Closes what the top bar has open, since the result lies over it.
+    void closeTopBarPopUps();
 
     /// A piece has arrived, and the pieces have been spread.
     virtual void onWalkEnded(LDSquare /*square*/) {}
@@ -52,6 +54,7 @@ private:
     void onRecvRule();
 
     LDGAME_MODEL model_ = LDGAME_MODEL::CLASSIC;
+    LDTopView* topView_ = nullptr;
     LDBoard* boardNode_ = nullptr;
     std::map<int, LDSeat*> seatMap_;
     std::optional<int> throwingIdx_;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr float POP_SECONDS = 0.1F;
-constexpr float OPEN_SECONDS = 3;
 
 void closePopUp(Node& popUp)
 {
@@ -21,9 +20,14 @@ void closePopUp(Node& popUp)
 void openPopUp(Node& popUp)
 {
     popUp.setVisible(true).stopAllActions();
-    popUp.runAction(act::sequence(act::scaleTo(POP_SECONDS, 1), act::delay(OPEN_SECONDS),
-                                  act::scaleTo(POP_SECONDS, 0),
-                                  act::call([&popUp] { popUp.setVisible(false); })));
+    popUp.runAction(act::scaleTo(POP_SECONDS, 1));
+}
+
+void shutPopUp(Node& popUp)
+{
+    popUp.stopAllActions();
+    popUp.runAction(
+        act::sequence(act::scaleTo(POP_SECONDS, 0), act::call([&popUp] { popUp.setVisible(false); })));
 }
 
 } // namespace
@@ -91,6 +95,32 @@ bool LDTopView::initLocal()
     return true;
 }
 
+void LDTopView::onEnter()
+{
+    // Beneath the bar's buttons, which take their own touches first.
+    setTouchListener({.began = [this](const Touch&) { return shutPopUps(); }});
+}
+
+bool LDTopView::shutPopUps()
+{
+    bool wasOpen = false;
+    for (Node* popUp : {settingView_, rewardView_}) {
+        if (popUp && popUp->isVisible()) {
+            shutPopUp(*popUp);
+            wasOpen = true;
+        }
+    }
+    return wasOpen;
+}
+
+void LDTopView::closePopUps()
+{
+    for (Node* popUp : {settingView_, rewardView_}) {
+        if (popUp)
+            closePopUp(*popUp);
+    }
+}
+
 void LDTopView::onClickSetting()
 {
     if (rewardView_)
@@ -110,8 +140,9 @@ void LDTopView::onClickRules()
     postNotification(notifications::GAME_RULE);
 }
 
-void LDTopView::onClickExit() const
+void LDTopView::onClickExit()
 {
+    closePopUp(*settingView_); // It would lie beside the leave dialog.
     if (isLocal_)
         postNotification(notifications::LD_QUIT);
     else

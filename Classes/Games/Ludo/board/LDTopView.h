@@ -4,11 +4,20 @@
 
 /// The bar across the top of a Ludo game, with the settings pop-up. Online it also has the room's
 /// pop-up, the audience and the own diamonds.
+///
+/// A pop-up stays open, however long the player takes to read it, until one of its buttons acts or
+/// a touch elsewhere closes it; that touch does nothing else.
 class LDTopView : public Node {
 public:
     /// The online bar and the offline one; null if the layout is faulty.
     static LDTopView* create();
     static LDTopView* createLoacl();
+
+    /// At once, as when the game is over.
+    void closePopUps();
+
+protected:
+    void onEnter() override;
 
 private:
     bool initOnline();
@@ -19,7 +28,9 @@ private:
     void onClickSetting();
     void onClickReward();
     void onClickRules();
-    void onClickExit() const;
+    void onClickExit();
+    /// False if none was open.
+    bool shutPopUps();
 
     Node* settingView_ = nullptr;
     /// Null offline.

@@ -78,6 +78,7 @@ void LDGameLayerLocal::gameResult(int first, int second, const std::vector<LD_PL
     }
     for (Node* sheet : sheets)
         sheet->removeFromParent();
+    closeTopBarPopUps();
     addChild(LDResultLayer::createWithResultInfo(first, second, players), TABLE_Z_RESULT);
 }
 

@@ -71,6 +71,7 @@ void LDGameLayer::gameResult(int bet, int winMoney1, int winMoney2, std::vector<
 {
     if (std::exchange(hasResult_, true))
         return;
+    closeTopBarPopUps();
     auto* panel =
         GameResultPanel::createWithResultInfo(LUDO_GAME_ID, bet, seatCount(), static_cast<int>(model()));
     if (addChild(panel, TABLE_Z_RESULT))

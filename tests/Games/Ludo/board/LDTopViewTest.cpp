@@ -8,7 +8,7 @@ namespace {
 
 using LDTopViewTest = GameTest;
 
-TEST_F(LDTopViewTest, TheSoundSwitchShowsTheStoredStateAndThePopUpClosesByItself)
+TEST_F(LDTopViewTest, TheSoundSwitchShowsTheStoredStateAndThePopUpWaitsForATouchElsewhere)
 {
     SoundManager::getInstance()->setEffectSwitch(false);
     show(LDTopView::createLoacl());
@@ -21,7 +21,10 @@ TEST_F(LDTopViewTest, TheSoundSwitchShowsTheStoredStateAndThePopUpClosesByItself
     EXPECT_TRUE(SoundManager::getInstance()->getEffectStatus());
     EXPECT_EQ(textOf("btn_voice/title"), "On");
 
-    advance(3.1F);
+    advance(10);
+    EXPECT_TRUE(isShown("setting_view"));
+    tapAt(visibleCentre());
+    advance(0.2F);
     EXPECT_FALSE(isShown("setting_view"));
 }
 

@@ -102,7 +102,6 @@ TEST_F(OfflineLudoTest, AFinishedGameIsNeitherPlayedOnNorSaved)
     waitForPlayer();
     ASSERT_EQ(position().phase, LDPhase::Over);
     EXPECT_FALSE(isShown("btn_yes"));
-    advance(4); // the menu closes by itself
     open("btn_setting");
     EXPECT_FALSE(isShown("btn_exit"));
     tap("force_3");
@@ -240,6 +239,38 @@ TEST_F(OfflineLudoTest, EveryScreenReadsAndFitsInBothLanguagesAtEveryShape)
             look("leave");
         }
     }
+}
+
+TEST_F(OfflineLudoTest, TheMenuWaitsForAPlayerWhoTakesTheirTime)
+{
+    play(positionOf(2));
+    for (const float pause : {1.0F, 5.0F}) {
+        SCOPED_TRACE(pause);
+        fingerTap("btn_setting");
+        advance(pause);
+        fingerTap("btn_rules");
+        advance(1);
+        EXPECT_TRUE(isShown("rule_node"));
+        fingerTap("btn_close");
+        advance(1);
+    }
+    fingerTap("btn_setting");
+    advance(5);
+    fingerTap("btn_exit");
+    advance(1);
+    EXPECT_TRUE(isShown("btn_yes"));
+    EXPECT_FALSE(isShown("btn_rules"));
+    fingerTap("btn_no");
+    advance(1);
+
+    fingerTap("btn_setting");
+    advance(1);
+    tapDie();
+    advance(0.2F);
+    EXPECT_FALSE(isShown("btn_exit"));
+    EXPECT_EQ(position().phase, LDPhase::Throw);
+    tapDie();
+    EXPECT_EQ(position().phase, LDPhase::Roll);
 }
 
 TEST_F(OfflineLudoTest, TheMenuOpensTheRules)
