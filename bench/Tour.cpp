@@ -248,7 +248,7 @@ Figures bothGames(benchmark::State& state)
 
     // Every run is the same, so a frame that is slow in only one was held up by something else.
     const auto longest = std::ranges::max_element(frames, {}, &Samples::median);
-    return {{"Both games: peak memory, with the JVM", peaks.median(), "MB", 2, floors.median(),
+    return {{"Both games: peak memory, with the JVM", peaks.median(), "MB", 1.6, floors.median(),
              "the real program in the hall, plus the growth from there of a run in process; "
              "the floor has drawn one picture"},
             {.name = "Both games: longest frame",
