@@ -6,17 +6,31 @@
 namespace engine {
 
 JsonFileReading::JsonFileReading(std::string path)
-    : path_(std::move(path)),
-      document_(std::async(std::launch::async, [file = writablePath(path_)]() -> std::optional<Value> {
-          const std::optional<std::string> text = readFile(file);
-          return text ? parseJson(*text) : std::nullopt;
-      }))
+    : path_(std::move(path)), file_(writablePath(path_)), stamp_(stampOf(file_)),
+      document_(std::async(std::launch::async, [file = file_] { return read(file); }))
 {
 }
 
 std::optional<Value> JsonFileReading::take()
 {
-    return document_.valid() ? document_.get() : std::nullopt;
+    if (!document_.valid())
+        return std::nullopt;
+    std::optional<Value> document = document_.get();
+    return stampOf(file_) == stamp_ ? std::move(document) : read(file_);
+}
+
+std::optional<JsonFileReading::Stamp> JsonFileReading::stampOf(const std::filesystem::path& file)
+{
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(file, error);
+    const auto size = error ? 0 : std::filesystem::file_size(file, error);
+    return error ? std::nullopt : std::optional<Stamp>({time, size});
+}
+
+std::optional<Value> JsonFileReading::read(const std::filesystem::path& file)
+{
+    const std::optional<std::string> text = readFile(file);
+    return text ? parseJson(*text) : std::nullopt;
 }
 
 } // namespace engine

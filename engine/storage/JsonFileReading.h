@@ -2,6 +2,7 @@
 
 #include "base/Value.h"
 
+#include <filesystem>
 #include <future>
 #include <optional>
 #include <string>
@@ -9,18 +10,28 @@
 namespace engine {
 
 /// A file of the writable folder, read and parsed as JSON on a thread of its own, so that a large one
-/// costs no frame. The file is the one that the path named when the reading began.
+/// costs no frame.
 class JsonFileReading {
 public:
     explicit JsonFileReading(std::string path);
 
     const std::string& path() const { return path_; }
-    /// Waits for the reading to end. None if the file is missing or is not JSON; only the first call
-    /// has the document.
+    /// Waits for the reading to end, and reads the file again if it has changed since the reading
+    /// began. None if the file is missing or is not JSON. Only the first call has the document.
     std::optional<Value> take();
 
 private:
+    struct Stamp {
+        std::filesystem::file_time_type time;
+        std::uintmax_t size = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static std::optional<Stamp> stampOf(const std::filesystem::path& file);
+    static std::optional<Value> read(const std::filesystem::path& file);
+
     std::string path_;
+    std::filesystem::path file_;
+    std::optional<Stamp> stamp_;
     std::future<std::optional<Value>> document_;
 };
 

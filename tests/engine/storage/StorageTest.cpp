@@ -1,5 +1,6 @@
 #include "storage/Files.h"
 #include "storage/Json.h"
+#include "storage/JsonFileReading.h"
 #include "storage/KeyValueStore.h"
 #include "storage/PropertyList.h"
 #include "support/StageTest.h"
@@ -77,4 +78,24 @@ TEST_F(StorageTest, APropertyListKeepsItsOrderAndABadOneIsAFault)
     EXPECT_FALSE(parsePropertyList("<plist><integer>3x</integer></plist>"));
     EXPECT_THAT(faultsOf([] { loadPropertyList("Config/none.plist"); }),
                 testing::ElementsAre(testing::HasSubstr("Config/none.plist")));
+}
+
+TEST_F(StorageTest, AFileReadAheadGivesWhatItHoldsWhenTakenEvenIfItChangedMeanwhile)
+{
+    ASSERT_TRUE(writeWritableFile("games.txt", R"({"a":1})"));
+    JsonFileReading unchanged("games.txt");
+    JsonFileReading replaced("games.txt");
+    JsonFileReading created("new.txt");
+    JsonFileReading damaged("games.txt");
+    ASSERT_TRUE(writeWritableFile("new.txt", R"({"b":2})"));
+    EXPECT_EQ(unchanged.take(), Value::dictionary({{"a", 1}}));
+    EXPECT_EQ(unchanged.take(), std::nullopt);
+
+    ASSERT_TRUE(writeWritableFile("games.txt", R"({"a":1,"c":3})"));
+    EXPECT_EQ(replaced.take(), Value::dictionary({{"a", 1}, {"c", 3}}));
+    EXPECT_EQ(created.take(), Value::dictionary({{"b", 2}}));
+
+    ASSERT_TRUE(writeWritableFile("games.txt", "{\"cut"));
+    EXPECT_EQ(damaged.take(), std::nullopt);
+    EXPECT_EQ(JsonFileReading("missing.txt").take(), std::nullopt);
 }
