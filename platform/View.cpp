@@ -18,8 +18,10 @@ View::View(const WindowOptions& options) : window_(options)
 
 void View::show()
 {
-    if (presented_)
-        learnWhetherTheWindowKeepsFrames();
+    if (isLearning_) {
+        renderer_.setWindowKeepsFrame(renderer_.findsMark());
+        isLearning_ = false;
+    }
     engine::stage().record(next_);
     if (isValid_ && next_ == shown_)
         return;
@@ -28,20 +30,15 @@ void View::show()
     renderer_.draw(next_, size.width, size.height);
     // The first frame may be presented in a way of its own.
     constexpr int framesBeforeLearning = 1;
-    if (framesDrawn_ == framesBeforeLearning)
-        presented_ = renderer_.readPixels();
+    if (framesDrawn_ == framesBeforeLearning) {
+        renderer_.markWindow();
+        isLearning_ = true;
+    }
     window_.present();
     std::swap(shown_, next_);
     next_.reset(shown_.screen()); // lets go of the pictures that are no longer shown
     isValid_ = true;
     ++framesDrawn_;
-}
-
-void View::learnWhetherTheWindowKeepsFrames()
-{
-    const engine::Bitmap held = renderer_.readPixels();
-    renderer_.setWindowKeepsFrame(held.pixels == presented_->pixels);
-    presented_.reset();
 }
 
 } // namespace platform

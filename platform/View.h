@@ -4,8 +4,6 @@
 #include "render/DrawList.h"
 #include "render/Renderer.h"
 
-#include <optional>
-
 namespace platform {
 
 /// A window that shows the stage, and draws only when the picture changes.
@@ -26,18 +24,15 @@ public:
     int framesDrawn() const { return framesDrawn_; }
 
 private:
-    /// Learns whether presenting a frame leaves it in the window's buffer, by reading the second frame
-    /// before it is presented and the buffer after.
-    void learnWhetherTheWindowKeepsFrames();
-
     Window window_;
     engine::Renderer renderer_;
     engine::DrawList shown_;
     engine::DrawList next_;
     bool isValid_ = false;
     int framesDrawn_ = 0;
-    /// The second frame, until the one after it begins.
-    std::optional<engine::Bitmap> presented_;
+    /// Whether the second frame has been marked, and the window's buffer is yet to be read, so as to learn
+    /// whether presenting a frame leaves it there.
+    bool isLearning_ = false;
 };
 
 } // namespace platform

@@ -9,6 +9,8 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -40,6 +42,25 @@ std::array<DrawList::Vertex, copyOutVertices> copyOutQuad(Rect screen)
     return {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft};
 }
 
+std::array<GLubyte, 4> cornerPixel()
+{
+    std::array<GLubyte, 4> pixel{};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    return pixel;
+}
+
+void fillCorner(const std::array<GLubyte, 4>& pixel)
+{
+    constexpr float toUnit = 1 / 255.0F;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glClearColor(pixel[0] * toUnit, pixel[1] * toUnit, pixel[2] * toUnit, pixel[3] * toUnit);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 DamageRegion wholeFrame(const PixelMapping& mapping)
 {
     DamageRegion whole;
@@ -56,13 +77,20 @@ struct Renderer::State {
     int width = 0;
     int height = 0;
     OffscreenFrame kept;
-    bool windowKeepsFrame = false;
+    /// Until it is known, each frame is drawn whole in the window.
+    std::optional<bool> windowKeepsFrame;
     /// Whether the window's buffer holds `drawn`, all of it drawn there.
     bool windowHoldsDrawn = false;
     /// The last frame drawn, into `kept` or the window.
     DrawList drawn;
     std::vector<PixelBox> batchBounds;
     long long pixelsRedrawn = 0;
+    struct Mark {
+        std::array<GLubyte, 4> left;
+        std::array<GLubyte, 4> drawn;
+    };
+    /// What markWindow() left in the corner, and what was drawn there.
+    std::optional<Mark> mark;
 
     void upload(const DrawList& list);
     void drawStraight(const DrawList& list);
@@ -208,12 +236,13 @@ void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
     state.upload(list);
 
     const PixelMapping mapping(list.screen(), widthPx, heightPx);
-    if (state.windowKeepsFrame) {
+    if (!state.windowKeepsFrame) {
+        state.drawStraight(list);
+    } else if (*state.windowKeepsFrame) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         const bool holdsLastFrame = state.windowHoldsDrawn && isSameSize;
         state.redraw(list, holdsLastFrame ? damageBetween(state.drawn, list, mapping) : wholeFrame(mapping),
                      mapping);
-        state.windowHoldsDrawn = true;
     } else {
         const bool holdsLastFrame = state.kept.holds(widthPx, heightPx);
         if (!state.kept.bind(widthPx, heightPx))
@@ -223,6 +252,8 @@ void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
         state.kept.setValid(true);
         state.copyOut(list);
     }
+    // All but a frame that was copied out of the texture was drawn in the window.
+    state.windowHoldsDrawn = state.windowKeepsFrame.value_or(true);
     // It holds the pictures on show, and keeps their memory from serving a new one of a different content.
     state.drawn = list;
 }
@@ -232,14 +263,42 @@ void Renderer::setWindowKeepsFrame(bool keeps)
     if (keeps == state_->windowKeepsFrame)
         return;
     state_->windowKeepsFrame = keeps;
-    // What the window holds was drawn the other way, which rounds a little differently.
-    forgetFrame();
+    // A frame kept in a texture rounds a little differently from one drawn in the window.
+    if (!keeps)
+        forgetFrame();
 }
 
 void Renderer::forgetFrame()
 {
     state_->windowHoldsDrawn = false;
     state_->kept.setValid(false);
+}
+
+void Renderer::markWindow()
+{
+    const std::array<GLubyte, 4> drawn = cornerPixel();
+    // The least step of a channel of 8 bits, or else of 5.
+    for (const GLubyte step : {1, 8}) {
+        std::array<GLubyte, 4> marked = drawn;
+        marked[2] ^= step;
+        fillCorner(marked);
+        if (const std::array<GLubyte, 4> stored = cornerPixel(); stored != drawn) {
+            state_->mark = {stored, drawn};
+            return;
+        }
+    }
+    state_->mark.reset();
+}
+
+bool Renderer::findsMark()
+{
+    const auto mark = std::exchange(state_->mark, std::nullopt);
+    if (mark && cornerPixel() == mark->left) {
+        fillCorner(mark->drawn);
+        return true;
+    }
+    forgetFrame();
+    return false;
 }
 
 long long Renderer::pixelsRedrawn() const

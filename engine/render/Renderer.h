@@ -9,8 +9,9 @@ namespace engine {
 
 /// The OpenGL ES 2 back end. One context must be current at its making, every call and its end.
 ///
-/// Each frame redraws only the pixels that changed since the last. Where the window's buffer still holds
-/// the last frame when the next one begins, it draws there. Elsewhere it keeps the frame in a buffer of its
+/// Once it knows what becomes of the window's buffer, each frame redraws only the pixels that changed
+/// since the last. Where the window's buffer still holds the last frame when the next one begins, it draws
+/// there. Elsewhere it keeps the frame in a buffer of its
 /// own and copies that out to the window; then every frame takes that path, even one that changes
 /// everything, since software GL rounds a window's pixels a little differently from a texture's, and a frame
 /// must not depend on the way it was drawn.
@@ -26,10 +27,16 @@ public:
     /// How many pixels the last draw() filled from the list, rather than from the kept frame.
     long long pixelsRedrawn() const;
     /// Whether the window's buffer still holds the last frame when the next one begins, as when presenting
-    /// it copies the buffer rather than exchanging it. Off at first.
+    /// it copies the buffer rather than exchanging it. Until this is said, every frame is drawn whole.
     void setWindowKeepsFrame(bool keeps);
     /// Has the next draw() fill every pixel, as after the window has lost its content.
     void forgetFrame();
+    /// Changes a corner pixel of the window's buffer by the least step that it stores, which no eye sees, so
+    /// that findsMark() can tell, once the frame has been presented, whether the buffer kept it.
+    void markWindow();
+    /// Whether the window's buffer still holds the mark, which it then takes away. If not, the next draw()
+    /// fills every pixel.
+    bool findsMark();
 
 private:
     struct State;

@@ -219,6 +219,26 @@ TEST_F(DamageTest, PanelsScrollingAndSceneChangesLeaveTheSameFrameAsAFullRedraw)
     }
 }
 
+TEST_F(DamageTest, AMarkInTheCornerTellsWhetherTheWindowHasKeptItsFrame)
+{
+    open(DESIGN_SCREEN, true);
+    auto& ground = show(make<ColorLayer>(Color{40, 20, 90}));
+    Sprite& arrow = show(make<Sprite>(COIN));
+    arrow.setPosition(visibleCentre());
+    drawAndCompare("first frame");
+
+    renderer_->markWindow();
+    EXPECT_TRUE(renderer_->findsMark());
+    arrow.setPosition(arrow.position() + Vec2{0, 3});
+    EXPECT_TRUE(stepAndCompare("the mark has been taken away").isSmall());
+
+    renderer_->markWindow();
+    ground.setColor(Color{90, 20, 40});
+    stepAndCompare("the frame after it has been drawn over the mark");
+    EXPECT_FALSE(renderer_->findsMark());
+    EXPECT_EQ(stepAndCompare("the frame after a mark that was not found").pixelsRedrawn, 750 * 1334);
+}
+
 TEST_F(DamageTest, AMovedPictureDamagesWhereItWasAndWhereItIsAndNothingElse)
 {
     const PixelMapping mapping(Rect{0, 0, 750, 1334}, 750, 1334);
