@@ -25,3 +25,24 @@ enum TableZ : int {
     /// The end of the game lies above everything, so that nothing else acts once the game is over.
     TABLE_Z_RESULT = 300,
 };
+
+/// The children of the hall and of the login scene.
+enum HallZ : int {
+    /// The daily sign-in that the hall opens by itself, raised over any sheet opened before it.
+    HALL_Z_SIGN_IN = 2,
+    /// The account's sheets: the profile, the settings, the phone login.
+    HALL_Z_ACCOUNT = 10,
+    /// Every other sheet: the shop, the event centre, the friends, a room's set-up, the terms.
+    HALL_Z_SHEETS = 100,
+};
+
+/// The children of a sheet, above its own content.
+enum SheetZ : int {
+    /// The sheets that the event centre opens over itself, which it shows through.
+    SHEET_Z_INNER = 2,
+    /// A sheet that takes the place of its opener beside it, as the feedback form does the questions'.
+    SHEET_Z_NEXT = 10,
+};
+
+/// A toast lies above everything of the scene or sheet that shows it.
+constexpr int TOAST_Z = 100;

@@ -4,10 +4,6 @@
 
 /// What the event centre and the chest's three sheets share: a "panel" with a "closeBtn".
 class EventSheet : public PanelView {
-public:
-    /// Of the sheets that open over the event centre.
-    static constexpr int Z_ORDER = 2;
-
 protected:
     Node& sheet() const { return panelChild("panel"); }
 

@@ -6,6 +6,7 @@
 #include "Hall/events/OnLineRewardPanel.h"
 #include "Hall/utils/HallApi.h"
 #include "core/NotificationNames.h"
+#include "core/ZOrder.h"
 #include "core/services/LanguageInfo.h"
 #include "core/utils/TimeUtils.h"
 
@@ -79,20 +80,20 @@ void HallEventPanel::onClickSign()
 void HallEventPanel::signButtonCallBack(const ApiAnswer& answer)
 {
     if (answer.isSuccess())
-        addChild(HallSignPanel::createWithCsb(answer.data().asBool()), Z_ORDER);
+        addChild(HallSignPanel::createWithCsb(answer.data().asBool()), SHEET_Z_INNER);
 }
 
 void HallEventPanel::onClickOnLine()
 {
     if (isReady_)
         onClickReward();
-    else if (auto* waiting = addChild(OnLineRewardPanel::createWithCsb(), Z_ORDER))
+    else if (auto* waiting = addChild(OnLineRewardPanel::createWithCsb(), SHEET_Z_INNER))
         waiting->setMaxTime(secondsLeft_);
 }
 
 void HallEventPanel::onClickReward()
 {
-    addChild(OnLineOpenPanel::createWithCsb(), Z_ORDER);
+    addChild(OnLineOpenPanel::createWithCsb(), SHEET_Z_INNER);
 }
 
 void HallEventPanel::openSuccess(Value& result)

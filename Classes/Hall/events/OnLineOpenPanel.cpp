@@ -3,6 +3,7 @@
 #include "Hall/events/OnLineRaisePanel.h"
 #include "Hall/utils/HallApi.h"
 #include "core/NotificationNames.h"
+#include "core/ZOrder.h"
 
 OnLineOpenPanel* OnLineOpenPanel::createWithCsb()
 {
@@ -29,7 +30,7 @@ void OnLineOpenPanel::dayRewardAdd(const ApiAnswer& answer)
 {
     if (!answer.isSuccess())
         return;
-    parent()->addChild(OnLineRaisePanel::createWithCsb(), Z_ORDER);
+    parent()->addChild(OnLineRaisePanel::createWithCsb(), SHEET_Z_INNER);
     removeFromParent();
     postNotification(notifications::EVENT_OPEN_SUCCESS, Value::dictionary({{"success", 1}}));
 }

@@ -5,10 +5,10 @@
 #include "Games/Ludo/online/LDRoomCreatePanel.h"
 #include "Hall/lobby/HallWidth.h"
 #include "Hall/utils/HallWSController.h"
+#include "core/ZOrder.h"
 
 namespace {
 
-constexpr int PANEL_Z = 100;
 constexpr float TRANSITION_SECONDS = 0.4F;
 
 /// A strip with more room than its cards need shares it out; one with less scrolls.
@@ -72,12 +72,12 @@ void BattleView::wireCards(Node& strip)
 
 void BattleView::openOnlineLudo(int players)
 {
-    parent()->parent()->addChild(LDRoomCreatePanel::createWithNum(players), PANEL_Z);
+    parent()->parent()->addChild(LDRoomCreatePanel::createWithNum(players), HALL_Z_SHEETS);
 }
 
 void BattleView::openOfflineLudo()
 {
-    parent()->parent()->addChild(LDLocalRoomPanel::createPanel(), PANEL_Z);
+    parent()->parent()->addChild(LDLocalRoomPanel::createPanel(), HALL_Z_SHEETS);
 }
 
 void BattleView::openDomino(int players)

@@ -13,6 +13,7 @@
 #include "Hall/utils/HallWSController.h"
 #include "Hall/utils/protobuf/GameHall.pb.h"
 #include "core/NotificationNames.h"
+#include "core/ZOrder.h"
 #include "core/account/PlayerLoginInfo.h"
 #include "core/net/ParseMessage.h"
 #include "core/services/LanguageInfo.h"
@@ -29,10 +30,6 @@ constexpr float CHOOSER_RISE = 160;
 constexpr float CHOOSER_OVERLAP = 10;
 
 constexpr int NO_PLACE = -1;
-
-constexpr int SIGN_IN_Z_ORDER = 2;
-constexpr int ACCOUNT_Z_ORDER = 10;
-constexpr int PANEL_Z_ORDER = 100;
 
 /// The hall's pictures, which stay loaded while a game is played, for the way back.
 std::vector<TextureRef>& keptPictures()
@@ -167,7 +164,7 @@ void HallScene::onRecvMsg(int cmd, const char* data, int len)
 void HallScene::onProfileChanged(const PlayerInfoSetResponse& response)
 {
     if (response.result() != SUCCESS) {
-        addChild(PromptBoxShow::createWithText("修改个人信息失败"), PromptBoxShow::Z_ORDER);
+        addChild(PromptBoxShow::createWithText("修改个人信息失败"), TOAST_Z);
         return;
     }
 
@@ -212,12 +209,12 @@ void HallScene::onGoodsList(const GoodsListResponse& response)
 
 void HallScene::openProfile()
 {
-    addChild(HallBasicInfoPanel::createPanel(), ACCOUNT_Z_ORDER);
+    addChild(HallBasicInfoPanel::createPanel(), HALL_Z_ACCOUNT);
 }
 
 void HallScene::openSettings()
 {
-    addChild(HallSettingPanel::createPanel(), ACCOUNT_Z_ORDER);
+    addChild(HallSettingPanel::createPanel(), HALL_Z_ACCOUNT);
 }
 
 void HallScene::openShop(const std::vector<ShopGoods>& goods, ShopTab tab)
@@ -227,7 +224,7 @@ void HallScene::openShop(const std::vector<ShopGoods>& goods, ShopTab tab)
     if (std::ranges::any_of(children(), isShop))
         return;
 
-    if (ShopView* shop = addChild(ShopView::createWithCsb(), PANEL_Z_ORDER)) {
+    if (ShopView* shop = addChild(ShopView::createWithCsb(), HALL_Z_SHEETS)) {
         shop->setShopListData(goods);
         shop->setSelectBottom(static_cast<int>(tab));
     }
@@ -235,7 +232,7 @@ void HallScene::openShop(const std::vector<ShopGoods>& goods, ShopTab tab)
 
 void HallScene::openEvents(int lastRewardTime)
 {
-    if (HallEventPanel* events = addChild(HallEventPanel::createPanel(), PANEL_Z_ORDER)) {
+    if (HallEventPanel* events = addChild(HallEventPanel::createPanel(), HALL_Z_SHEETS)) {
         events->setEventMessage(lastRewardTime);
         holdTabWhileOpen(events);
     }
@@ -244,7 +241,7 @@ void HallScene::openEvents(int lastRewardTime)
 void HallScene::openSignIn()
 {
     // A panel that the player has opened meanwhile is hidden by this one, yet would take its touches.
-    int zOrder = SIGN_IN_Z_ORDER;
+    int zOrder = HALL_Z_SIGN_IN;
     for (const auto& child : children()) {
         if (dynamic_cast<PanelView*>(child.get()))
             zOrder = std::max(zOrder, child->zOrder());
@@ -254,7 +251,7 @@ void HallScene::openSignIn()
 
 void HallScene::openFriends()
 {
-    holdTabWhileOpen(addChild(HallSocialPanel::createPanel(), PANEL_Z_ORDER));
+    holdTabWhileOpen(addChild(HallSocialPanel::createPanel(), HALL_Z_SHEETS));
 }
 
 void HallScene::holdTabWhileOpen(Node* sheet)

@@ -10,6 +10,7 @@
 #include "Hall/utils/protobuf/GameHall.pb.h"
 #include "core/AppConfig.h"
 #include "core/NotificationNames.h"
+#include "core/ZOrder.h"
 #include "core/account/PlayerLoginInfo.h"
 #include "core/net/ParseMessage.h"
 #include "core/services/LanguageInfo.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr float STORED_LOGIN_DELAY = 1;
 constexpr float SPINNER_TURN_SECONDS = 1;
 constexpr float HAND_OVER_SECONDS = 1;
-constexpr int PHONE_LOGIN_Z_ORDER = 10;
-constexpr int TERMS_Z_ORDER = 100;
 
 ApiFields deviceFields()
 {
@@ -124,12 +123,12 @@ void LoginScene::offerOtherLogins()
 
 void LoginScene::openPhoneLogin()
 {
-    addChild(PhoneLoginPanel::createPanel(false), PHONE_LOGIN_Z_ORDER);
+    addChild(PhoneLoginPanel::createPanel(false), HALL_Z_ACCOUNT);
 }
 
 void LoginScene::openTerms()
 {
-    addChild(PrivacyPolicyPanel::createPanel(), TERMS_Z_ORDER);
+    addChild(PrivacyPolicyPanel::createPanel(), HALL_Z_SHEETS);
 }
 
 void LoginScene::hallLogin(int id, const std::string& token)

@@ -3,6 +3,7 @@
 #include "Hall/utils/ApiAnswer.h"
 #include "Hall/utils/HallLoginInfo.h"
 #include "core/NotificationNames.h"
+#include "core/ZOrder.h"
 #include "core/services/LanguageInfo.h"
 #include "core/utils/Signatures.h"
 #include "core/widgets/PromptBoxShow.h"
@@ -35,7 +36,7 @@ EditBox& PhoneAccountPanel::addBox(const BoxPlan& plan)
 
 void PhoneAccountPanel::toast(const std::string& text)
 {
-    addChild(PromptBoxShow::createWithText(text), PromptBoxShow::Z_ORDER);
+    addChild(PromptBoxShow::createWithText(text), TOAST_Z);
 }
 
 bool PhoneAccountPanel::requireText(const EditBox& box, const char* complaint)

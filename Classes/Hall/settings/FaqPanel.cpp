@@ -1,13 +1,13 @@
 #include "Hall/settings/FaqPanel.h"
 
 #include "Hall/settings/FeedbackPanel.h"
+#include "core/ZOrder.h"
 #include "core/services/LanguageInfo.h"
 #include "ui/WebView.h"
 
 namespace {
 
 constexpr Size PAGE_SIZE{690, 580};
-constexpr int FEEDBACK_Z_ORDER = 10;
 
 } // namespace
 
@@ -38,5 +38,5 @@ void FaqPanel::swapForFeedback()
 {
     Node& opener = *parent();
     removeFromParent();
-    opener.addChild(FeedbackPanel::createPanel(), FEEDBACK_Z_ORDER);
+    opener.addChild(FeedbackPanel::createPanel(), SHEET_Z_NEXT);
 }

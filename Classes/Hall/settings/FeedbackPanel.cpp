@@ -2,6 +2,7 @@
 
 #include "Hall/settings/FeedbackMsgCell.h"
 #include "Hall/utils/HallApi.h"
+#include "core/ZOrder.h"
 #include "core/account/PlayerLoginInfo.h"
 #include "core/services/LanguageInfo.h"
 #include "core/utils/TextUtils.h"
@@ -21,7 +22,6 @@ constexpr Size BOX_SIZE{400, 68};
 constexpr Size BOX_TOUCH_SIZE{432, 88};
 constexpr float BOX_FONT_SIZE = 26;
 constexpr std::size_t LONGEST_MESSAGE = 100;
-constexpr int TOAST_Z_ORDER = 10;
 
 } // namespace
 
@@ -98,7 +98,7 @@ void FeedbackPanel::onClickSend()
 {
     const std::string text = box_->text();
     if (text.empty()) {
-        addChild(PromptBoxShow::createWithText("You haven't entered any text."), TOAST_Z_ORDER);
+        addChild(PromptBoxShow::createWithText("You haven't entered any text."), TOAST_Z);
         return;
     }
 

@@ -10,6 +10,7 @@
 #include "Hall/utils/HallWSController.h"
 #include "core/AppConfig.h"
 #include "core/NotificationNames.h"
+#include "core/ZOrder.h"
 #include "core/account/PlayerLoginInfo.h"
 #include "core/services/LanguageInfo.h"
 #include "core/services/PlatformManager.h"
@@ -134,7 +135,7 @@ void HallSettingPanel::fbBindResult(const ApiAnswer& answer)
         return;
     if (answer.isSuccess())
         becomeRegistered();
-    addChild(PromptBoxShow::createWithText(answer.resultMsg()), PromptBoxShow::Z_ORDER);
+    addChild(PromptBoxShow::createWithText(answer.resultMsg()), TOAST_Z);
 }
 
 void HallSettingPanel::onClickPhoneLogin()

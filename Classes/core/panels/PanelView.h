@@ -5,7 +5,9 @@
 /// The base of every modal sheet: it dims the screen, takes every touch and slides one layout in.
 ///
 /// Panels form no stack. A new one hides the content of all that are open, and one that closes
-/// shows all that remain. A panel closes by removing itself from its parent.
+/// shows all that remain. A covered panel still takes every touch that reaches it, so a panel must
+/// be added above those it may open over (core/ZOrder.h). A panel closes by removing itself from its
+/// parent.
 class PanelView : public ColorLayer {
 public:
     static PanelView* createWithCsbPath(const std::string& path);

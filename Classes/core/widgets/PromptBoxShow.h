@@ -5,9 +5,6 @@
 /// A toast: one line that rises in the middle of the screen, stays a moment and fades away.
 class PromptBoxShow : public NineSlice {
 public:
-    /// Where most toasts are added to their scene or panel.
-    static constexpr int Z_ORDER = 100;
-
     /// Null if its picture is missing.
     static PromptBoxShow* createWithText(const std::string& text);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ZOrder.h"
 #include "core/services/LanguageInfo.h"
 #include "core/widgets/PromptBoxShow.h"
 
@@ -8,5 +9,5 @@ inline void showToast(Node& panel, const std::string& english)
 {
     const LanguageInfo& language = *LanguageInfo::getInstance();
     const std::string text = language.isArabic() ? language.getStringByKey(english) : english;
-    panel.addChild(PromptBoxShow::createWithText(text), PromptBoxShow::Z_ORDER);
+    panel.addChild(PromptBoxShow::createWithText(text), TOAST_Z);
 }
