@@ -12,6 +12,7 @@ pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pangofc fontconfig)
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 # Debian's own JDK, whichever other one the machine prefers.
 file(GLOB JAVA_HOME /usr/lib/jvm/java-17-openjdk-*)

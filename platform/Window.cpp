@@ -1,5 +1,7 @@
 #include "Window.h"
 
+#include "KeyLookup.h"
+
 #include <SDL.h>
 
 #include <climits>
@@ -39,6 +41,7 @@ Window::Window(const WindowOptions& options)
         close();
         throw std::runtime_error("cannot open a window with OpenGL ES 2: " + reason);
     }
+    useLatin1KeyLookups(window_);
 }
 
 Window::~Window()
