@@ -1,7 +1,8 @@
 """Turns the sources under Resources/ into the files that the game loads.
 
     name.svg       becomes name.png, one pixel to the point
-    name.svg.j2    a Jinja template; each {% call picture(name, width, height) %} becomes a PNG
+    name.svg.j2    a Jinja template; each {% call picture(name, width, height) %} becomes a PNG, and
+                   those with atlas=True are also packed into the folder's pictures.png and .atlas
     name.gen.py    is run with the folder to write into, for sounds, flags and tables
     _name          a shared source such as the art kit; it yields nothing itself
     anything else  is copied
@@ -48,12 +49,68 @@ def stored_png(image):
 def rasterise(svg, target):
     target.parent.mkdir(parents=True, exist_ok=True)
     drawn = subprocess.run(["rsvg-convert"], input=svg.encode(), stdout=subprocess.PIPE, check=True)
-    target.write_bytes(stored_png(Image.open(io.BytesIO(drawn.stdout))))
+    image = Image.open(io.BytesIO(drawn.stdout)).convert("RGBA")
+    target.write_bytes(stored_png(image))
+    return image
+
+
+# Pictures packed into an atlas start on multiples of this and are ringed by as many copies of their edge
+# pixels, so that a copy halved up to four times, and filtered, shows each as it shows on its own.
+ATLAS_STEP = 16
+ATLAS_WIDTH = 1024
+
+
+def extruded(image, ring):
+    """The image inside a ring of copies of its edge pixels, as a picture on its own is sampled."""
+    width, height = image.size
+    framed = Image.new("RGBA", (width + 2 * ring, height + 2 * ring))
+    framed.paste(image, (ring, ring))
+    bands = [
+        ((0, 0, width, 1), (width, ring), (ring, 0)),
+        ((0, height - 1, width, height), (width, ring), (ring, ring + height)),
+        ((0, 0, 1, height), (ring, height), (0, ring)),
+        ((width - 1, 0, width, height), (ring, height), (ring + width, ring)),
+    ]
+    corners = [(0, 0), (width - 1, 0), (0, height - 1), (width - 1, height - 1)]
+    bands += [((x, y, x + 1, y + 1), (ring, ring), (x and ring + width, y and ring + height)) for x, y in corners]
+    for box, size, place in bands:
+        framed.paste(image.crop(box).resize(size, Image.NEAREST), place)
+    return framed
+
+
+def write_atlas(pictures, folder):
+    """Packs the pictures, shelf by shelf with the tallest first, into pictures.png and its index."""
+
+    def rounded(length):
+        return -(-length // ATLAS_STEP) * ATLAS_STEP
+
+    places, x, y, shelf = {}, 0, 0, 0
+    for name, image in sorted(pictures.items(), key=lambda item: (-item[1].height, item[0])):
+        width, height = (rounded(side + 2 * ATLAS_STEP) for side in image.size)
+        if x + width > ATLAS_WIDTH:
+            x, y, shelf = 0, y + shelf, 0
+        places[name] = (x + ATLAS_STEP, y + ATLAS_STEP)
+        x, shelf = x + width, max(shelf, height)
+    right = max(px + pictures[name].width + ATLAS_STEP for name, (px, _) in places.items())
+    extent = (rounded(right), y + shelf)
+    atlas = Image.new("RGBA", extent)
+    lines = ["pictures.png"]
+    for name, (px, py) in places.items():
+        image = pictures[name]
+        atlas.paste(extruded(image, ATLAS_STEP), (px - ATLAS_STEP, py - ATLAS_STEP))
+        lines.append(f"{name}.png {px} {py} {image.width} {image.height}")
+    (folder / "pictures.png").write_bytes(stored_png(atlas))
+    (folder / "pictures.atlas").write_text("\n".join(lines) + "\n")
 
 
 def render_template(root, source, folder):
-    def picture(name, width, height, caller):
-        rasterise(SVG_FRAME.format(width, height, caller()), folder / f"{name}.png")
+    """Renders the pictures; those called with atlas=True also go into the folder's atlas."""
+    packed = {}
+
+    def picture(name, width, height, caller, atlas=False):
+        image = rasterise(SVG_FRAME.format(width, height, caller()), folder / f"{name}.png")
+        if atlas:
+            packed[name] = image
         return ""
 
     templates = jinja2.Environment(
@@ -61,6 +118,8 @@ def render_template(root, source, folder):
     )
     templates.globals.update(picture=picture, math=math)
     templates.get_template(str(source.relative_to(root))).render()
+    if packed:
+        write_atlas(packed, folder)
 
 
 def convert(root, source, folder):

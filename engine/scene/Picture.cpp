@@ -24,15 +24,20 @@ Rect cell(const Edges& xs, const Edges& ys, std::size_t column, std::size_t row)
 
 Picture Picture::load(const std::string& path, Insets slice)
 {
-    return {path.empty() ? nullptr : Texture::load(path), slice};
+    if (path.empty())
+        return {nullptr, slice};
+    if (std::optional<AtlasRegion> region = findInAtlas(path))
+        return {std::move(region->texture), slice, region->area};
+    return {Texture::load(path), slice};
 }
 
 void Picture::draw(DrawList& list, const Affine& toWorld, Rect target, Paint paint) const
 {
     if (!texture || target.isEmpty())
         return;
+    const Rect whole = area.isEmpty() ? Rect::of(size()) : area;
     if (slice == Insets{})
-        return list.addPicture(texture, toWorld, target, Rect::of(size()), paint);
+        return list.addPicture(texture, toWorld, target, whole, paint);
     if (!list.isVisible(toWorld.bounds(target)))
         return;
 
@@ -45,10 +50,11 @@ void Picture::draw(DrawList& list, const Affine& toWorld, Rect target, Paint pai
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect to = cell(targetXs, targetYs, column, row);
+            const Rect from = cell(sourceXs, sourceYs, column, row);
             if (!to.isEmpty())
                 list.addPicture(texture, toWorld,
                                 {target.x + to.x, target.top() - to.top(), to.width, to.height},
-                                cell(sourceXs, sourceYs, column, row), paint);
+                                {whole.x + from.x, whole.y + from.y, from.width, from.height}, paint);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/DrawList.h"
+#include "scene/PictureAtlas.h"
 
 namespace engine {
 
@@ -24,13 +25,16 @@ struct Insets {
 struct Picture {
     TextureRef texture;
     Insets slice;
+    /// The part of the texture that it shows, in pixels from the top left; empty for the whole.
+    Rect area;
 
-    /// An empty path gives no picture; so does a missing file, which is reported as a fault.
+    /// An empty path gives no picture; so does a missing file, which is reported as a fault. A picture
+    /// that the build has packed into its folder's atlas comes from there.
     static Picture load(const std::string& path, Insets slice = {});
 
     explicit operator bool() const { return texture != nullptr; }
-    Size size() const { return texture ? texture->size() : Size{}; }
-    /// The packaged file that it shows, or the empty text.
+    Size size() const { return !area.isEmpty() ? area.size() : texture ? texture->size() : Size{}; }
+    /// The packaged file that it shows, which may be an atlas, or the empty text.
     std::string path() const { return texture ? texture->path() : std::string(); }
 
     /// Stretches it over `target`. Borders too wide for the target shrink together.

@@ -4,11 +4,13 @@ namespace engine {
 
 bool Sprite::setFile(const std::string& path)
 {
-    TextureRef texture = Texture::load(path);
-    if (!texture)
+    if (path.empty())
+        return Texture::load(path) != nullptr; // reports the fault
+    Picture loaded = Picture::load(path, picture_.slice);
+    if (!loaded)
         return false;
-    setSize(texture->size());
-    setTexture(std::move(texture));
+    setSize(loaded.size());
+    picture_ = std::move(loaded);
     return true;
 }
 

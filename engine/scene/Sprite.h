@@ -17,7 +17,11 @@ public:
     /// Shows a packaged picture and takes its size. False, with nothing changed, if it is missing.
     bool setFile(const std::string& path);
     /// Shows `texture` at the size that the sprite already has.
-    void setTexture(TextureRef texture) { picture_.texture = std::move(texture); }
+    void setTexture(TextureRef texture)
+    {
+        picture_.texture = std::move(texture);
+        picture_.area = {};
+    }
     const Picture& picture() const { return picture_; }
 
 protected:

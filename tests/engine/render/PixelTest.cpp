@@ -81,6 +81,41 @@ TEST_F(PixelTest, ANineSliceKeepsItsCornersAtAnySize)
     EXPECT_EQ(list.batches().size(), 1U) << "its exact and stretched pieces take one filter";
 }
 
+TEST_F(PixelTest, APicturePackedIntoAnAtlasLooksAsItDoesOnItsOwn)
+{
+    // The blank tile, whose edges are not clear, so that a neighbour in the atlas would show there.
+    constexpr const char* TILE = "Games/Domino/game/image_domino_normal.png";
+    Sprite& packed = show(make<Sprite>(TILE));
+    Sprite& own = show(make<Sprite>());
+    own.setTexture(Texture::load(TILE));
+    own.setSize(packed.size());
+    ASSERT_NE(packed.picture().texture, own.picture().texture);
+
+    // A halved copy is made of the whole atlas, so the picture's outermost half pixel may differ a little:
+    // there the ring of edge pixels around it is sampled, where on its own the halved edge repeats.
+    for (const auto& [scale, mostDifference] : {std::pair{1.0F, 0}, {0.77F, 0}, {0.4F, 16}, {0.2F, 32}}) {
+        for (Sprite* shown : {&packed, &own})
+            shown->setScale(scale).setPosition({200.3F, 1000.6F});
+        own.setVisible(false);
+        const Snapshot fromAtlas = snapshot();
+        own.setVisible(true);
+        packed.setVisible(false);
+        const Snapshot alone = snapshot();
+        packed.setVisible(true);
+        ASSERT_NE(fromAtlas.at(200, 333), colors::black);
+
+        int largest = 0;
+        for (int y = 150; y < 520; ++y) {
+            for (int x = 100; x < 300; ++x) {
+                const Color a = fromAtlas.at(x, y);
+                const Color b = alone.at(x, y);
+                largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        EXPECT_LE(largest, mostDifference) << scale;
+    }
+}
+
 TEST_F(PixelTest, ASheetHidesWhatLiesBeneathItAndLeavesNoSeam)
 {
     show(make<ColorLayer>(RED)).setRotation(7).setScale(3).setPosition({-700, -700});

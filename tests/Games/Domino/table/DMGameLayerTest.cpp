@@ -210,3 +210,28 @@ TEST_F(DMGameLayerTest, AnEmojiIsShownAsItsPicture)
     EXPECT_THAT(shownTexts(),
                 testing::AllOf(Contains("../frown.png"), Contains(testing::HasSubstr("smile")).Times(0)));
 }
+
+TEST_F(DMGameLayerTest, AHandOfTilesDrawsInOneBatch)
+{
+    sitDown();
+    deal({{MY_ID, tilesFrom(1, 7)}, {TOP_ID, tilesFrom(8, 7)}});
+    advance(0.5F);
+    Rect hand = table().handOf(MY_ID)->tiles().front()->worldBounds();
+    for (const auto* tile : table().handOf(MY_ID)->tiles()) {
+        const Rect bounds = tile->worldBounds();
+        const float right = std::max(hand.right(), bounds.right());
+        const float top = std::max(hand.top(), bounds.top());
+        hand.x = std::min(hand.x, bounds.x);
+        hand.y = std::min(hand.y, bounds.y);
+        hand = {hand.x, hand.y, right - hand.x, top - hand.y};
+    }
+
+    DrawList list;
+    stage().record(list);
+    const auto isInHand = [&](const DrawList::Batch& batch) {
+        const auto corners = std::span(list.vertices()).subspan(batch.firstVertex, batch.vertexCount);
+        return std::ranges::all_of(corners,
+                                   [&](const auto& corner) { return hand.contains(corner.position); });
+    };
+    EXPECT_EQ(std::ranges::count_if(list.batches(), isInHand), 1) << "bodies, pips and masks share a picture";
+}
