@@ -12,15 +12,23 @@ using namespace std::chrono_literals;
 
 namespace {
 
+/// Each beside a bare window that starts the same way, in turns with it.
 Figures start(benchmark::State& state)
 {
+    const VirtualDisplay display;
     Samples floors;
     Samples starts;
+    Samples windowFloors;
+    Samples windowStarts;
     for (auto _ : state) {
         floors.add(ProbedProgram::bareWindow().millisecondsToFirstFrame());
         starts.add(ProbedProgram::game().millisecondsToFirstFrame());
+        windowFloors.add(ProbedProgram::bareWindow(display.name()).millisecondsToFirstFrame());
+        windowStarts.add(ProbedProgram::game(display.name()).millisecondsToFirstFrame());
     }
-    return {{"Start to first frame, with the JVM", starts.median(), "ms", 4, floors.median()}};
+    return {{"Start to first frame, with the JVM", starts.median(), "ms", 4, floors.median(), "no display"},
+            {"Start to first frame in a real window, with the JVM", windowStarts.median(), "ms", 2.5,
+             windowFloors.median(), "on a display server of the bench's own"}};
 }
 
 /// The real program against the stand-in servers, with a stored login whose hall opens without the
@@ -127,6 +135,27 @@ public:
         return figures("Online Ludo, a ring running", usage(state, game));
     }
 
+    /// From the start through the login, the hall and the match to a seat at the table, as a player goes.
+    Figures wayToTheTable(benchmark::State& state)
+    {
+        std::vector<double> frames;
+        for (auto _ : state) {
+            const std::vector<Vec2> way = wayThrough({"btn_ld_4ren", "btn_quick", "btn_start"});
+            const ProbedProgram game = ProbedProgram::game(scratchFolder, address, display_.name());
+            tapThrough(game, way);
+            awaitTurn(game, [this] { return servers().ludo().roomOf<standin::LudoRoom>(me_) != nullptr; });
+            serve(game, pauseMilliseconds, true);
+            frames = game.frameMilliseconds();
+        }
+        require(!frames.empty(), "the program's frames were not seen");
+        return {{.name = "Way to the online Ludo table: longest frame",
+                 .value = std::ranges::max(frames),
+                 .unit = "ms",
+                 .target = 1000 / 60.0,
+                 .remark = std::to_string(frames.size()) +
+                           " frames after the first, in a real window; timed from outside the program"}};
+    }
+
     /// The player's turn, with the ring running down.
     Figures domino(benchmark::State& state)
     {
@@ -211,5 +240,6 @@ Measurements programMeasurements()
             measurement("program/still", 3, &StillScreen::hall),
             measurement("program/offline-ludo-waits", 3, &WaitingTable::offlineLudo),
             measurement("program/online-ludo-waits", 3, &WaitingTable::onlineLudo),
+            measurement("program/way to the table", 1, &WaitingTable::wayToTheTable),
             measurement("program/domino-waits", 3, &WaitingTable::domino)};
 }

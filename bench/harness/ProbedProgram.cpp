@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <regex>
 
 namespace fs = std::filesystem;
@@ -27,18 +28,26 @@ fs::path buildFolder()
     return fs::canonical("/proc/self/exe").parent_path().parent_path();
 }
 
-} // namespace
-
-ProbedProgram ProbedProgram::bareWindow()
+/// The command, with its window a real one on `display` if that is not empty.
+std::vector<std::string> onDisplay(const std::string& display, std::vector<std::string> command)
 {
-    return {{buildFolder() / "bin/quontaplay-bare-window"}, {}};
+    if (!display.empty())
+        command.insert(command.begin(), {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
+    return command;
 }
 
-ProbedProgram ProbedProgram::game()
+} // namespace
+
+ProbedProgram ProbedProgram::bareWindow(const std::string& display)
+{
+    return {onDisplay(display, {buildFolder() / "bin/quontaplay-bare-window"}), {}};
+}
+
+ProbedProgram ProbedProgram::game(const std::string& display)
 {
     std::string folder = fs::temp_directory_path() / "quontaplay-bench-XXXXXX";
     require(mkdtemp(folder.data()), "cannot make " + folder);
-    return game(folder, UNSERVED_ADDRESS);
+    return game(folder, UNSERVED_ADDRESS, display);
 }
 
 ProbedProgram ProbedProgram::game(const fs::path& folder, const std::string& address,
@@ -56,9 +65,7 @@ ProbedProgram ProbedProgram::game(const fs::path& folder, const std::string& add
                                      config,
                                      "--size",
                                      "750x1334"};
-    if (!display.empty())
-        command.insert(command.begin(), {"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"});
-    return {command, folder};
+    return {onDisplay(display, command), folder};
 }
 
 ProbedProgram::ProbedProgram(std::vector<std::string> command, fs::path folder) : folder_(std::move(folder))
@@ -79,8 +86,14 @@ ProbedProgram::~ProbedProgram()
 
 void ProbedProgram::launch(std::vector<std::string> command)
 {
+    std::string work = fs::temp_directory_path() / "quontaplay-frames-XXXXXX";
+    const int workFile = mkstemp(work.data());
+    require(workFile >= 0, "cannot make " + work);
+    close(workFile);
+    frameWork_ = work;
     command.insert(command.begin(),
-                   {"env", "LD_PRELOAD=" + (buildFolder() / "lib/libframe_probe.so").string()});
+                   {"env", "LD_PRELOAD=" + (buildFolder() / "lib/libframe_probe.so").string(),
+                    std::string(FRAME_WORK_VARIABLE) + "=" + work});
     std::vector<char*> arguments;
     arguments.reserve(command.size() + 1);
     for (std::string& word : command)
@@ -105,6 +118,8 @@ void ProbedProgram::end()
     kill(process_, SIGKILL);
     waitpid(process_, nullptr, 0);
     close(frames_);
+    if (!frameWork_.empty())
+        fs::remove(frameWork_);
     if (!folder_.empty())
         fs::remove_all(folder_);
 }
@@ -114,6 +129,15 @@ bool ProbedProgram::awaitFrame(std::chrono::milliseconds patience) const
     pollfd frames{.fd = frames_, .events = POLLIN};
     char frame = 0;
     return poll(&frames, 1, static_cast<int>(patience.count())) > 0 && read(frames_, &frame, 1) == 1;
+}
+
+std::vector<double> ProbedProgram::frameMilliseconds() const
+{
+    std::ifstream lines(frameWork_);
+    std::vector<double> frames;
+    for (double milliseconds = 0; lines >> milliseconds;)
+        frames.push_back(milliseconds);
+    return frames;
 }
 
 int ProbedProgram::takeFrames() const

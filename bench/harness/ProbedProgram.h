@@ -12,9 +12,10 @@ class ProbedProgram {
 public:
     /// A window with its GL context, and nothing else. Its first frame is only cleared; its second has a
     /// picture.
-    static ProbedProgram bareWindow();
+    /// With a `display`, its window is a real one there.
+    static ProbedProgram bareWindow(const std::string& display = {});
     /// The game with its JVM, freshly installed, which no server answers.
-    static ProbedProgram game();
+    static ProbedProgram game(const std::string& display = {});
     /// The same with the data in `folder`/data, against the servers at `address`. The folder goes with it.
     /// With a `display`, its window is a real one there.
     static ProbedProgram game(const std::filesystem::path& folder, const std::string& address,
@@ -34,6 +35,9 @@ public:
     double cpuMilliseconds() const;
     double peakMegabytes() const;
     pid_t processId() const { return process_; }
+    /// The milliseconds of each frame's work so far after the first, shown or not, as its main thread saw
+    /// them.
+    std::vector<double> frameMilliseconds() const;
 
 private:
     ProbedProgram(std::vector<std::string> command, std::filesystem::path folder);
@@ -44,5 +48,7 @@ private:
     std::filesystem::path folder_;
     pid_t process_ = 0;
     int frames_ = -1;
+    /// Where the probe writes the frames' work, removed at the end.
+    std::filesystem::path frameWork_;
     double millisecondsToFirstFrame_ = 0;
 };

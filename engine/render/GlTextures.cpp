@@ -80,6 +80,7 @@ void GlTextures::uploadAhead(std::chrono::microseconds budget)
         fresh_.pop_front();
         if (texture && !entries_.contains(texture.get())) {
             bindCopy(texture, 0);
+            texture->shedPixels();
             hasBound = true;
         }
     }

@@ -50,8 +50,9 @@ void Stage::step(float seconds)
 
 void Stage::changeScene()
 {
-    // The scene enters once its pictures are in, while the one on show goes on.
-    if (!next_ || !Texture::areAllDecoded())
+    // The scene enters once its pictures are in, while the one on show goes on. With none on show,
+    // its first frame waits for them instead.
+    if (!next_ || (scene_ && !Texture::areAllDecoded()))
         return;
     touches_.cancel();
     keyboard_.focus(nullptr);

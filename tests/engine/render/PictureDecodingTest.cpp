@@ -1,0 +1,89 @@
+#include "render/Texture.h"
+#include "scene/Sprite.h"
+#include "storage/Files.h"
+#include "support/StageTest.h"
+
+#include <thread>
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* LARGE_PICTURE = "Hall/ui/main/bg_hall.png";
+
+/// As in the program, where workers decode the packaged pictures.
+class PictureDecodingTest : public StageTest {
+protected:
+    PictureDecodingTest() { Texture::decodeInBackground(true); }
+    ~PictureDecodingTest() override { Texture::decodeInBackground(false); }
+};
+
+class EnteringScene : public Scene {
+public:
+    explicit EnteringScene(const std::string& picture) : sprite_(&add<Sprite>(picture)) {}
+
+    bool wasDecodedOnEntry = false;
+
+private:
+    void onEnter() override { wasDecodedOnEntry = sprite_->picture().texture->isDecoded(); }
+
+    Sprite* sprite_;
+};
+
+TEST_F(PictureDecodingTest, AWorkerDecodesThePixelsThatLoadingAtOnceWouldGive)
+{
+    Texture::decodeInBackground(false);
+    const Bitmap atOnce = Texture::load(LARGE_PICTURE)->bitmap();
+    Texture::releaseUnused();
+
+    Texture::decodeInBackground(true);
+    const TextureRef picture = Texture::load(LARGE_PICTURE);
+    EXPECT_EQ(picture->size(), (Size{static_cast<float>(atOnce.width), static_cast<float>(atOnce.height)}));
+    Texture::awaitDecoding();
+    EXPECT_TRUE(Texture::areAllDecoded());
+    EXPECT_EQ(picture->bitmap().pixels, atOnce.pixels);
+}
+
+TEST_F(PictureDecodingTest, ABrokenPictureIsAFaultAndBlankAtItsSize)
+{
+    std::string broken = readFile(packagedPath(LARGE_PICTURE)).value();
+    broken.resize(broken.size() / 2);
+    packageFile("broken.png", broken);
+
+    TextureRef picture;
+    const auto faults = faultsOf([&] {
+        picture = Texture::load("broken.png");
+        Texture::awaitDecoding();
+    });
+
+    ASSERT_NE(picture, nullptr);
+    EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("broken.png")));
+    EXPECT_EQ(picture->size(), Texture::load(LARGE_PICTURE)->size());
+    EXPECT_TRUE(
+        std::ranges::all_of(picture->bitmap().pixels, [](std::uint32_t pixel) { return pixel == 0; }));
+}
+
+TEST_F(PictureDecodingTest, ASceneEntersOnceItsPicturesAreInWhileTheOneOnShowGoesOn)
+{
+    Scene& shown = run(make<Scene>());
+    auto& next = *make<EnteringScene>(LARGE_PICTURE);
+    stage().replaceScene(&next);
+
+    // The worker takes its time in the real world, whatever the frames' clock says.
+    for (int frames = 0; stage().scene() != &next; ++frames) {
+        ASSERT_LT(frames, 5000);
+        ASSERT_EQ(stage().scene(), &shown);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step();
+    }
+    EXPECT_TRUE(next.wasDecodedOnEntry);
+}
+
+TEST_F(PictureDecodingTest, TheFirstSceneEntersAtOnce)
+{
+    stage().replaceScene(make<EnteringScene>(LARGE_PICTURE));
+    step();
+    EXPECT_NE(stage().scene(), nullptr);
+}
+
+} // namespace
