@@ -133,6 +133,11 @@ void Texture::decodeInBackground(bool isOn)
 
 bool Texture::areAllDecoded()
 {
+    // Asks the workers itself, so that no answer lost on its way through the queue holds a scene back.
+    if (undecodedCount > 0) {
+        for (const auto& [path, texture] : cache())
+            texture->settle();
+    }
     return undecodedCount == 0;
 }
 

@@ -1,3 +1,5 @@
+#include "Window.h"
+#include "render/Renderer.h"
 #include "render/Texture.h"
 #include "scene/Sprite.h"
 #include "storage/Files.h"
@@ -84,6 +86,33 @@ TEST_F(PictureDecodingTest, TheFirstSceneEntersAtOnce)
     stage().replaceScene(make<EnteringScene>(LARGE_PICTURE));
     step();
     EXPECT_NE(stage().scene(), nullptr);
+}
+
+TEST_F(PictureDecodingTest, APictureShownShrunkAndThenWholeIsDecodedOnce)
+{
+    constexpr const char* FIRST = "Games/Ludo/ui/player/tray_0.png";
+    constexpr const char* SECOND = "Games/Ludo/ui/player/tray_2.png";
+    Texture::decodeInBackground(false); // nothing is uploaded ahead
+    const platform::Window window({.size = {750, 1334}, .hidden = true});
+    Renderer renderer;
+    const auto frame = [&renderer] {
+        DrawList list;
+        stage().record(list);
+        renderer.draw(list, 750, 1334);
+        return renderer.readPixels();
+    };
+    packageFile("zoom.png", readFile(packagedPath(FIRST)).value());
+    auto& sprite = show(make<Sprite>("zoom.png"));
+    sprite.setPosition(visibleCentre()).setScale(0.25F);
+    frame();
+
+    // Were it read again, the whole picture would be the other one.
+    packageFile("zoom.png", readFile(packagedPath(SECOND)).value());
+    sprite.setScale(1);
+    const Bitmap whole = frame();
+    sprite.setFile(FIRST);
+
+    EXPECT_EQ(whole.pixels, frame().pixels);
 }
 
 } // namespace
