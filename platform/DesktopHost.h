@@ -20,6 +20,7 @@ public:
     /// Waits until a frame is due and runs it. False once the window is closed or SIGTERM has come.
     bool runFrame();
     int framesDrawn() const { return view_->framesDrawn(); }
+    std::size_t texturesHeld() const { return view_->texturesHeld(); }
 
     bool hasView() const override { return view_.has_value(); }
     void openView(const std::string& title, engine::Size shape) override;

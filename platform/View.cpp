@@ -23,8 +23,11 @@ void View::show()
         isLearning_ = false;
     }
     engine::stage().record(next_);
-    if (isValid_ && next_ == shown_)
+    if (isValid_ && next_ == shown_) {
+        // A still screen, as the hall is after a game, must not keep the pictures of what has left it.
+        renderer_.releaseUnusedTextures();
         return;
+    }
 
     const PixelSize size = window_.drawableSize();
     renderer_.draw(next_, size.width, size.height);

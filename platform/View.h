@@ -22,6 +22,7 @@ public:
         renderer_.forgetFrame();
     }
     int framesDrawn() const { return framesDrawn_; }
+    std::size_t texturesHeld() const { return renderer_.texturesHeld(); }
 
 private:
     Window window_;

@@ -21,6 +21,8 @@ public:
     void bind(const TextureRef& texture, int halvings, bool filtered);
     /// Frees the copies of textures that are gone. Call it before each frame's first bind().
     void sweep();
+    /// How many textures it holds copies of.
+    std::size_t count() const { return entries_.size(); }
     /// Uploads pictures that have just been decoded, full size, until `budget` has passed; the rest wait
     /// for the next call, or for their first bind(). Leaves no texture bound.
     void uploadAhead(std::chrono::microseconds budget);

@@ -223,6 +223,16 @@ Renderer::~Renderer()
     glDeleteBuffers(1, &state_->vertexBuffer);
 }
 
+void Renderer::releaseUnusedTextures()
+{
+    state_->textures.sweep();
+}
+
+std::size_t Renderer::texturesHeld() const
+{
+    return state_->textures.count();
+}
+
 void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
 {
     // What a frame may spend on pictures that the next frames will need.

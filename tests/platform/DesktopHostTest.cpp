@@ -2,6 +2,7 @@
 
 #include "core/AppDelegate.h"
 #include "scene/ColorLayer.h"
+#include "scene/Sprite.h"
 #include "support/StageTest.h"
 
 #include <SDL.h>
@@ -65,6 +66,21 @@ TEST_F(DesktopHostTest, DrawsOnlyWhatChangedOrWasExposed)
 
     sendToWindow(SDL_WINDOWEVENT_EXPOSED);
     EXPECT_EQ(host->framesDrawn(), before + 2);
+}
+
+TEST_F(DesktopHostTest, AStillScreenLetsGoOfThePicturesOfTheSceneThatLeft)
+{
+    Scene& game = *make<Scene>();
+    game.addChild(Sprite::create("Common/head/1.png"));
+    run(&game);
+    host->runFrame();
+    const std::size_t withPicture = host->texturesHeld();
+    ASSERT_GT(withPicture, 0U);
+
+    stage().replaceScene(make<Scene>());
+    for (int frame = 0; frame < 3; ++frame)
+        host->runFrame();
+    EXPECT_LT(host->texturesHeld(), withPicture);
 }
 
 TEST_F(DesktopHostTest, AMinimisedGameStandsStillUntilItIsRestored)
