@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float POP_SECONDS = 0.1F;
+constexpr float OPEN_SECONDS = 3;
 
 void closePopUp(Node& popUp)
 {
@@ -20,14 +21,9 @@ void closePopUp(Node& popUp)
 void openPopUp(Node& popUp)
 {
     popUp.setVisible(true).stopAllActions();
-    popUp.runAction(act::scaleTo(POP_SECONDS, 1));
-}
-
-void shutPopUp(Node& popUp)
-{
-    popUp.stopAllActions();
-    popUp.runAction(
-        act::sequence(act::scaleTo(POP_SECONDS, 0), act::call([&popUp] { popUp.setVisible(false); })));
+    popUp.runAction(act::sequence(act::scaleTo(POP_SECONDS, 1), act::delay(OPEN_SECONDS),
+                                  act::scaleTo(POP_SECONDS, 0),
+                                  act::call([&popUp] { popUp.setVisible(false); })));
 }
 
 } // namespace
@@ -93,24 +89,6 @@ bool LDTopView::initLocal()
     for (const char* onlineOnly : {"btn_reward", "audience", "diamond"})
         bar->child(onlineOnly).setVisible(false);
     return true;
-}
-
-void LDTopView::onEnter()
-{
-    // Beneath the bar's buttons, which take their own touches first.
-    setTouchListener({.began = [this](const Touch&) { return shutPopUps(); }});
-}
-
-bool LDTopView::shutPopUps()
-{
-    bool wasOpen = false;
-    for (Node* popUp : {settingView_, rewardView_}) {
-        if (popUp && popUp->isVisible()) {
-            shutPopUp(*popUp);
-            wasOpen = true;
-        }
-    }
-    return wasOpen;
 }
 
 void LDTopView::closePopUps()

@@ -5,8 +5,7 @@
 /// The bar across the top of a Ludo game, with the settings pop-up. Online it also has the room's
 /// pop-up, the audience and the own diamonds.
 ///
-/// A pop-up stays open, however long the player takes to read it, until one of its buttons acts or
-/// a touch elsewhere closes it; that touch does nothing else.
+/// A pop-up closes by itself 3 s after it opens, or at once when one of its buttons acts.
 class LDTopView : public Node {
 public:
     /// The online bar and the offline one; null if the layout is faulty.
@@ -15,9 +14,6 @@ public:
 
     /// At once, as when the game is over.
     void closePopUps();
-
-protected:
-    void onEnter() override;
 
 private:
     bool initOnline();
@@ -29,8 +25,6 @@ private:
     void onClickReward();
     void onClickRules();
     void onClickExit();
-    /// False if none was open.
-    bool shutPopUps();
 
     Node* settingView_ = nullptr;
     /// Null offline.

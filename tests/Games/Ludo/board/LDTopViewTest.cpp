@@ -8,7 +8,7 @@ namespace {
 
 using LDTopViewTest = GameTest;
 
-TEST_F(LDTopViewTest, TheSoundSwitchShowsTheStoredStateAndThePopUpWaitsForATouchElsewhere)
+TEST_F(LDTopViewTest, TheSoundSwitchShowsTheStoredStateAndThePopUpClosesByItself)
 {
     SoundManager::getInstance()->setEffectSwitch(false);
     show(LDTopView::createLoacl());
@@ -21,10 +21,9 @@ TEST_F(LDTopViewTest, TheSoundSwitchShowsTheStoredStateAndThePopUpWaitsForATouch
     EXPECT_TRUE(SoundManager::getInstance()->getEffectStatus());
     EXPECT_EQ(textOf("btn_voice/title"), "On");
 
-    advance(10);
+    advance(2.9F);
     EXPECT_TRUE(isShown("setting_view"));
-    tapAt(visibleCentre());
-    advance(0.2F);
+    advance(0.3F);
     EXPECT_FALSE(isShown("setting_view"));
 }
 

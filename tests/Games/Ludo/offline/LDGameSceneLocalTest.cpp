@@ -241,10 +241,10 @@ TEST_F(OfflineLudoTest, EveryScreenReadsAndFitsInBothLanguagesAtEveryShape)
     }
 }
 
-TEST_F(OfflineLudoTest, TheMenuWaitsForAPlayerWhoTakesTheirTime)
+TEST_F(OfflineLudoTest, TheMenuTakesAFingersTapsUntilItClosesByItself)
 {
     play(positionOf(2));
-    for (const float pause : {1.0F, 5.0F}) {
+    for (const float pause : {0.5F, 1.0F, 2.5F}) {
         SCOPED_TRACE(pause);
         fingerTap("btn_setting");
         advance(pause);
@@ -255,7 +255,7 @@ TEST_F(OfflineLudoTest, TheMenuWaitsForAPlayerWhoTakesTheirTime)
         advance(1);
     }
     fingerTap("btn_setting");
-    advance(5);
+    advance(1);
     fingerTap("btn_exit");
     advance(1);
     EXPECT_TRUE(isShown("btn_yes"));
@@ -264,13 +264,8 @@ TEST_F(OfflineLudoTest, TheMenuWaitsForAPlayerWhoTakesTheirTime)
     advance(1);
 
     fingerTap("btn_setting");
-    advance(1);
-    tapDie();
-    advance(0.2F);
+    advance(3.3F);
     EXPECT_FALSE(isShown("btn_exit"));
-    EXPECT_EQ(position().phase, LDPhase::Throw);
-    tapDie();
-    EXPECT_EQ(position().phase, LDPhase::Roll);
 }
 
 TEST_F(OfflineLudoTest, TheMenuOpensTheRules)
