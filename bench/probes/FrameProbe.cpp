@@ -4,7 +4,7 @@
 
 #include <dlfcn.h>
 #include <pthread.h>
-#include <time.h>
+#include <time.h> // NOLINT(modernize-deprecated-headers): nanosleep is POSIX, which <ctime> need not declare
 #include <unistd.h>
 
 #include <atomic>

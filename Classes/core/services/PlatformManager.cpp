@@ -22,7 +22,7 @@ void PlatformManager::facebookFriend()
     MyJniHelper::getInstance()->facebookFriend();
 }
 
-void PlatformManager::quontaPay(std::string productId)
+void PlatformManager::quontaPay(const std::string& productId)
 {
-    MyJniHelper::getInstance()->payGoogle(std::move(productId));
+    MyJniHelper::getInstance()->payGoogle(productId);
 }

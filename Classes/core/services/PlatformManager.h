@@ -21,7 +21,7 @@ public:
     /// Opens Facebook's friend invitation.
     void facebookFriend();
     /// notifications::PAY_RESULT follows on success; a cancelled or failed purchase is never answered.
-    void quontaPay(std::string productId);
+    void quontaPay(const std::string& productId);
 
 private:
     static constexpr int deviceType = 2;
