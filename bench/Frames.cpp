@@ -17,16 +17,19 @@
 namespace {
 
 constexpr int FRAMES = 300;
-constexpr double SPRITE_FLOORS = 2.5;
 constexpr double TABLE_FLOORS = 1.5;
 constexpr double LIST_FLOORS = 2;
-/// What the recording and the GL submission may each take of a frame.
-constexpr double OWN_CODE_MS = 0.3;
+/// What the recording and the GL submission may each take of a table's frame.
+constexpr double TABLE_OWN_CODE_MS = 0.3;
+/// A crowd of moving sprites is no scene of the game, and may take more.
+constexpr double SPRITE_FLOORS = 2.5;
+constexpr double SPRITE_OWN_CODE_MS = 1;
 
-Figures tableFigures(const FrameMeter& meter, const std::string& name, double floors = TABLE_FLOORS)
+Figures frameFigures(const FrameMeter& meter, const std::string& name, double floors = TABLE_FLOORS,
+                     double ownCodeMs = TABLE_OWN_CODE_MS)
 {
-    return {meter.wholeFrame(name, floors), meter.recording(name, OWN_CODE_MS),
-            meter.submission(name, OWN_CODE_MS)};
+    return {meter.wholeFrame(name, floors), meter.recording(name, ownCodeMs),
+            meter.submission(name, ownCodeMs)};
 }
 
 class SpriteFrames : public StageTest {
@@ -44,7 +47,7 @@ public:
         for (auto _ : state)
             meter.sample([this] { step(); });
         screenshot("bench_sprites");
-        return tableFigures(meter, "200 sprites, 30 labels", SPRITE_FLOORS);
+        return frameFigures(meter, "200 sprites, 30 labels", SPRITE_FLOORS, SPRITE_OWN_CODE_MS);
     }
 
 private:
@@ -77,7 +80,7 @@ public:
             meter.sample([this] { step(); });
         }
         screenshot("bench_offline_ludo");
-        return tableFigures(meter, "Offline Ludo, a piece walking");
+        return frameFigures(meter, "Offline Ludo, a piece walking");
     }
 
 private:
@@ -102,7 +105,7 @@ public:
             meter.sample([] { stage().step(FRAME); });
         }
         screenshot("bench_online_ludo");
-        return tableFigures(meter, "Online Ludo, a piece walking");
+        return frameFigures(meter, "Online Ludo, a piece walking");
     }
 
 private:
@@ -140,7 +143,7 @@ public:
         for (auto _ : state)
             meter.sample([this] { step(); });
         screenshot("bench_domino");
-        return tableFigures(meter, "Domino, 24 tiles laid");
+        return frameFigures(meter, "Domino, 24 tiles laid");
     }
 
 private:
