@@ -63,14 +63,17 @@ public:
     }
 
 private:
-    /// One saved game, copied under as many keys as a player who saves every day for years has.
+    /// One saved game, copied under the keys of a player who has saved one every day for years: the times
+    /// of those saves, oldest first.
     static void keepManyGames()
     {
+        constexpr std::int64_t DAY_MILLISECONDS = 24 * 60 * 60 * 1000;
         keep("Friday night", positionOf(4));
         const engine::Value::Member first = records().getRecordList().asDictionary().front();
         engine::Value::Dictionary many;
-        for (int game = 0; game < MANY_GAMES; ++game)
-            many.emplace_back(std::to_string(std::stoll(first.first) + game), first.second);
+        for (int game = MANY_GAMES; game > 0; --game)
+            many.emplace_back(std::to_string(std::stoll(first.first) - game * DAY_MILLISECONDS),
+                              first.second);
         require(engine::writeWritableFile(LDLocalRecordManager::fileOf(player().getIdx()),
                                           engine::toJson(engine::Value(std::move(many)))),
                 "the saved games cannot be written");
