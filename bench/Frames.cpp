@@ -28,7 +28,7 @@ constexpr double SPRITE_OWN_CODE_MS = 1;
 Figures frameFigures(const FrameMeter& meter, const std::string& name, double floors = TABLE_FLOORS,
                      double ownCodeMs = TABLE_OWN_CODE_MS)
 {
-    return {meter.wholeFrame(name, floors), meter.recording(name, ownCodeMs),
+    return {meter.wholeFrame(name, floors), meter.wholeRedraw(name, floors), meter.recording(name, ownCodeMs),
             meter.submission(name, ownCodeMs)};
 }
 
@@ -177,7 +177,7 @@ public:
         run(LoginScene::create());
         show(CountrySelectPanel::createPanel(), 100);
         advance(1);
-        return {scroll(state, *all<ListView>().at(0), "Country chooser scrolling")};
+        return scroll(state, *all<ListView>().at(0), "Country chooser scrolling");
     }
 
     Figures friends(benchmark::State& state)
@@ -195,16 +195,17 @@ public:
         all<HallSocialPanel>().at(0)->loadGameFriendList(friends);
 
         TableView& list = *all<TableView>().at(0);
-        const Figure frame = scroll(state, list, "5,000 friends scrolling");
+        Figures figures = scroll(state, list, "5,000 friends scrolling");
         const auto rows = all<SocialFriendCell>();
         // A row may show in part at either end.
         const double inView = std::ceil(list.size().height / rows.at(0)->size().height) + 1;
-        return {frame, {"5,000 friends: rows held", static_cast<double>(rows.size()), "rows", inView}};
+        figures.push_back({"5,000 friends: rows held", static_cast<double>(rows.size()), "rows", inView});
+        return figures;
     }
 
 private:
     /// One long, brisk drag, which brings new rows into view all the time.
-    Figure scroll(benchmark::State& state, const ScrollView& list, const std::string& name)
+    Figures scroll(benchmark::State& state, const ScrollView& list, const std::string& name)
     {
         constexpr float pointsPerFrame = 23.3F;
         Vec2 finger = list.worldBounds().centre();
@@ -219,7 +220,7 @@ private:
             });
         }
         screenshot("bench_" + name);
-        return meter.wholeFrame(name, LIST_FLOORS);
+        return {meter.wholeFrame(name, LIST_FLOORS), meter.wholeRedraw(name, LIST_FLOORS)};
     }
 };
 

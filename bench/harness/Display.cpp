@@ -26,6 +26,13 @@ bool Display::submit()
     return view_.framesDrawn() > drawnBefore;
 }
 
+void Display::redrawWhole()
+{
+    view_.invalidate();
+    view_.show();
+    finishPixels();
+}
+
 void Display::finishPixels()
 {
     glFinish();

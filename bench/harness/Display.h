@@ -11,6 +11,8 @@ public:
     bool show();
     /// Shows the stage as the game does, but returns once GL has been handed the frame.
     bool submit();
+    /// Draws what was shown last again, every pixel of it, and waits for the last one.
+    void redrawWhole();
     /// Waits for the last pixel.
     static void finishPixels();
     /// Takes GL back from another window.

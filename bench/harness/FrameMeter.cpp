@@ -19,6 +19,9 @@ void FrameMeter::sample(const std::function<void()>& update)
     const double submitting = submission.milliseconds();
     Display::finishPixels();
     frames_.add(frame.milliseconds());
+    const Stopwatch redraw;
+    display_.redrawWhole();
+    redraws_.add(redraw.milliseconds());
     floors_.add(floor);
     recordings_.add(recording);
     submissions_.add(submitting);
@@ -29,6 +32,11 @@ Figure FrameMeter::wholeFrame(const std::string& name, double floors) const
     constexpr std::size_t fewestFrames = 50;
     require(frames_.count() >= fewestFrames, "hardly anything moves");
     return {name + ": frame", frames_.median(), "ms", floors, floors_.median()};
+}
+
+Figure FrameMeter::wholeRedraw(const std::string& name, double floors) const
+{
+    return {name + ": every pixel redrawn", redraws_.median(), "ms", floors, floors_.median()};
 }
 
 Figure FrameMeter::recording(const std::string& name, double milliseconds) const

@@ -13,8 +13,11 @@ public:
     /// Times `update`, which runs the frame, and the drawing. A frame that changes nothing is left out.
     void sample(const std::function<void()>& update);
 
-    /// The whole frame, which may take `floors` times the one-picture frame.
+    /// The whole frame as the game draws it, redrawing what changed, which may take `floors` times the
+    /// one-picture frame.
     Figure wholeFrame(const std::string& name, double floors) const;
+    /// The same frame drawn again with every pixel, as after a change of scene: what batching pays for.
+    Figure wholeRedraw(const std::string& name, double floors) const;
     /// The update and the first recording of what to draw, in which lazy work such as new text is done:
     /// all that comes before GL.
     Figure recording(const std::string& name, double milliseconds) const;
@@ -27,6 +30,7 @@ private:
     engine::DrawList list_;
     Samples floors_;
     Samples frames_;
+    Samples redraws_;
     Samples recordings_;
     Samples submissions_;
 };
