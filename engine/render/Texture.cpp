@@ -131,6 +131,11 @@ void Texture::decodeInBackground(bool isOn)
     isDecodingInBackground = isOn;
 }
 
+bool Texture::decodesInBackground()
+{
+    return isDecodingInBackground;
+}
+
 bool Texture::areAllDecoded()
 {
     // Asks the workers itself, so that no answer lost on its way through the queue holds a scene back.

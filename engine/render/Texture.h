@@ -40,6 +40,7 @@ public:
     static int liveCount();
     /// Whether load() leaves the decoding to workers. Off at the start, so that load() decodes at once.
     static void decodeInBackground(bool isOn);
+    static bool decodesInBackground();
     /// Whether every packaged picture asked for so far has been decoded.
     static bool areAllDecoded();
     /// Waits for the workers to decode every picture asked for so far.

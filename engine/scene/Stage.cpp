@@ -24,6 +24,7 @@ void Stage::replaceScene(Scene* next, Transition transition)
         return;
     next_ = handleOf(*next);
     nextTransition_ = transition;
+    nextReadiness_ = Readiness::Due;
 }
 
 void Stage::clear()
@@ -50,9 +51,7 @@ void Stage::step(float seconds)
 
 void Stage::changeScene()
 {
-    // The scene enters once its pictures are in, while the one on show goes on. With none on show,
-    // its first frame waits for them instead.
-    if (!next_ || (scene_ && !Texture::areAllDecoded()))
+    if (!next_ || !isNextReady())
         return;
     touches_.cancel();
     keyboard_.focus(nullptr);
@@ -69,6 +68,27 @@ void Stage::changeScene()
     scene_->enter();
 }
 
+bool Stage::isNextReady()
+{
+    // The scene enters once its pictures are in, while the one on show goes on. With none on show,
+    // its first frame waits for them instead.
+    if (!scene_)
+        return true;
+    if (!Texture::areAllDecoded())
+        return false;
+    // With workers to decode, the program has frames to spare: one of them draws the scene's words
+    // before it enters, so that its first frame has only its own drawing and uploads left to do.
+    if (!Texture::decodesInBackground() || nextReadiness_ == Readiness::Ready)
+        return true;
+    if (nextReadiness_ == Readiness::Due) {
+        DrawList rehearsal;
+        reset(rehearsal);
+        next_->visit(rehearsal, {});
+        nextReadiness_ = Readiness::Rehearsed;
+    }
+    return false;
+}
+
 void Stage::retire(Handle<Scene>& scene)
 {
     if (!scene)
@@ -80,6 +100,8 @@ void Stage::retire(Handle<Scene>& scene)
 
 void Stage::endFrame()
 {
+    if (nextReadiness_ == Readiness::Rehearsed)
+        nextReadiness_ = Readiness::Ready;
     FramePool::instance().drain();
     if (std::exchange(hasRetiredScene_, false)) {
         releaseUnusedLayouts();
@@ -89,10 +111,15 @@ void Stage::endFrame()
     }
 }
 
-void Stage::record(DrawList& list) const
+void Stage::reset(DrawList& list) const
 {
     list.reset(Rect::of(visibleSize()));
     list.setPixelsPerPoint(screen().pixelsPerPoint());
+}
+
+void Stage::record(DrawList& list) const
+{
+    reset(list);
     if (outgoing_)
         transition_.record(list, *outgoing_, *scene_, transitionElapsed_ / transition_.seconds);
     else if (scene_)

@@ -39,6 +39,9 @@ public:
 private:
     bool takesInput() const { return scene_ && !isChangingScene(); }
     void changeScene();
+    /// Whether the next scene may enter now; may first spend a frame readying it.
+    bool isNextReady();
+    void reset(DrawList& list) const;
     void retire(Handle<Scene>& scene);
     void endFrame();
 
@@ -48,6 +51,9 @@ private:
     Handle<Scene> scene_;
     Handle<Scene> next_;
     Transition nextTransition_;
+    /// How far the next scene is readied: its words are drawn in one frame, and it enters in a later one.
+    enum class Readiness { Due, Rehearsed, Ready };
+    Readiness nextReadiness_ = Readiness::Due;
 
     Handle<Scene> outgoing_;
     Transition transition_;

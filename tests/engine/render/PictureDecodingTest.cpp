@@ -1,6 +1,7 @@
 #include "Window.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
+#include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "storage/Files.h"
 #include "support/StageTest.h"
@@ -79,6 +80,24 @@ TEST_F(PictureDecodingTest, ASceneEntersOnceItsPicturesAreInWhileTheOneOnShowGoe
         step();
     }
     EXPECT_TRUE(next.wasDecodedOnEntry);
+}
+
+TEST_F(PictureDecodingTest, ASceneHasItsWordsDrawnBeforeItEntersSoItsFirstFrameMakesNoTexture)
+{
+    run(make<Scene>());
+    auto& next = *make<EnteringScene>(LARGE_PICTURE);
+    next.add<Label>("Welcome back", 30).setPosition(visibleCentre());
+    stage().replaceScene(&next);
+    for (int frames = 0; stage().scene() != &next; ++frames) {
+        ASSERT_LT(frames, 5000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step();
+    }
+
+    const int texturesOnEntry = Texture::liveCount();
+    DrawList list;
+    stage().record(list);
+    EXPECT_EQ(Texture::liveCount(), texturesOnEntry);
 }
 
 TEST_F(PictureDecodingTest, TheFirstSceneEntersAtOnce)
