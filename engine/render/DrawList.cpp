@@ -1,6 +1,5 @@
 #include "render/DrawList.h"
 
-#include "render/BatchMerging.h"
 #include "render/CoverCulling.h"
 #include "render/Polygon.h"
 
@@ -54,11 +53,11 @@ void DrawList::reset(Rect screen)
 
 void DrawList::finish()
 {
-    if (!covers_.empty() || hiddenBefore_ > 0)
-        dropCovered(vertices_, batches_, covers_, hiddenBefore_);
+    if (covers_.empty() && hiddenBefore_ == 0)
+        return;
+    dropCovered(vertices_, batches_, covers_, hiddenBefore_);
     covers_.clear();
     hiddenBefore_ = 0;
-    mergeBatches(vertices_, batches_);
 }
 
 void DrawList::addPicture(const TextureRef& texture, const Affine& toWorld, Rect target, Rect source,

@@ -28,9 +28,8 @@ public:
 
     /// Starts a frame that shows `screen`.
     void reset(Rect screen);
-    /// Drops what the opaque pictures recorded later hide, since GL would pay for every layer, and draws
-    /// alike batches that share no pixel with what lies between them as one. The list shows the same
-    /// with or without it.
+    /// Drops what the opaque pictures recorded later hide, since GL would pay for every layer. The list
+    /// shows the same with or without it.
     void finish();
     Rect screen() const { return screen_; }
     /// The window's real scale. It outlasts reset().

@@ -174,30 +174,4 @@ TEST(CoverTest, OnlyWhatIsSurelyHiddenIsDropped)
         EXPECT_EQ(differingPixels(recorded(each.record)), 0) << each.name;
 }
 
-TEST(CoverTest, AlikePicturesWithNothingBetweenThemOnTheScreenShareABatch)
-{
-    const TextureRef framed = sheet(64, 4);
-    const TextureRef round = disc(64);
-    const struct {
-        const char* name;
-        float secondPairAt;
-        std::size_t batches;
-    } cases[] = {
-        {"pairs apart", 200, 3},
-        // The second framed sheet lies on the first disc, so it must be drawn after it.
-        {"pairs that overlap", 40, 5},
-    };
-    for (const auto& each : cases) {
-        DrawList list = recorded([&](DrawList& list) {
-            for (const float at : {10.0F, each.secondPairAt}) {
-                drawWhole(list, framed, {}, {at, 10, 64, 64});
-                drawWhole(list, round, {}, {at + 20, 20, 64, 64});
-            }
-        });
-        EXPECT_EQ(differingPixels(list), 0) << each.name;
-        list.finish();
-        EXPECT_EQ(list.batches().size(), each.batches) << each.name;
-    }
-}
-
 } // namespace
