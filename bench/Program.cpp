@@ -4,9 +4,9 @@
 #include "domino/DominoRoom.h"
 #include "harness/ProbedProgram.h"
 #include "harness/Samples.h"
-#include "harness/VirtualDisplay.h"
 #include "ludo/LudoRoom.h"
 #include "support/LiveTest.h"
+#include "support/VirtualDisplay.h"
 
 using namespace std::chrono_literals;
 

@@ -2,17 +2,12 @@
 #include "core/AppDelegate.h"
 #include "scene/ColorLayer.h"
 #include "support/StageTest.h"
+#include "support/VirtualDisplay.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
 
 // Last: Xlib's macros would clash with the names above.
 #include <SDL_syswm.h>
@@ -24,72 +19,6 @@ using namespace platform;
 
 namespace {
 
-/// A virtual X server of this process's own, which ends with the process.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        // A display that another program holds makes the server give up, and the next one is tried.
-        for (int tries = 0, number = FIRST_NUMBER + getpid() % 1000; tries < 20 && name_.empty(); ++tries)
-            start(number++);
-    }
-    ~VirtualDisplay() { stop(); }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-    /// Empty if no server could be started.
-    const std::string& name() const { return name_; }
-
-private:
-    static constexpr int FIRST_NUMBER = 500;
-    static constexpr int READY_ATTEMPTS = 100;
-    static constexpr useconds_t ATTEMPT_PAUSE = 50'000;
-
-    void start(int number)
-    {
-        const std::string name = ':' + std::to_string(number);
-        if (std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-            return;
-        server_ = fork();
-        if (server_ == 0) {
-            // It ends with this process, however that ends, and keeps its messages to itself.
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-            // Without -noreset it would start afresh, and refuse clients meanwhile, when the test's
-            // first look at it ends.
-            execlp("Xvfb", "Xvfb", name.c_str(), "-noreset", "-nolisten", "tcp", "-screen", "0", "640x480x24",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int attempt = 0; server_ > 0 && attempt < READY_ATTEMPTS; ++attempt) {
-            if (waitpid(server_, nullptr, WNOHANG) == server_) {
-                server_ = -1;
-                return;
-            }
-            if (Display* client = XOpenDisplay(name.c_str())) {
-                XCloseDisplay(client);
-                name_ = name;
-                return;
-            }
-            usleep(ATTEMPT_PAUSE);
-        }
-        stop();
-    }
-    void stop()
-    {
-        if (server_ > 0) {
-            kill(server_, SIGTERM);
-            waitpid(server_, nullptr, 0);
-        }
-        server_ = -1;
-    }
-
-    pid_t server_ = -1;
-    std::string name_;
-};
-
 /// The real application in a window on an X server, in the UTF-8 locale in which the activity runs it.
 /// The test sends the keys as the server would send a keyboard's.
 class KeyLookupTest : public StageTest, protected KeyboardClient {
@@ -97,7 +26,6 @@ protected:
     void SetUp() override
     {
         static const VirtualDisplay display;
-        ASSERT_FALSE(display.name().empty()) << "Xvfb did not start";
         setenv("DISPLAY", display.name().c_str(), 1);
         // Else SDL's look for an input method would have D-Bus launch a session for this display, and
         // D-Bus keeps memory from that to the end.

@@ -1,21 +1,27 @@
-#include "harness/VirtualDisplay.h"
-
-#include "harness/Require.h"
+#include "support/VirtualDisplay.h"
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cmath>
 #include <csignal>
+#include <stdexcept>
 #include <vector>
 
 namespace {
 
 constexpr int startPatienceMs = 10'000;
 constexpr int displayNumberDescriptor = 3;
+
+void require(bool holds, const std::string& otherwise)
+{
+    if (!holds)
+        throw std::runtime_error(otherwise);
+}
 
 /// Runs `command` with DISPLAY set to `display`, and returns its exit status.
 int runOn(const std::string& display, std::vector<std::string> command)
@@ -50,8 +56,11 @@ VirtualDisplay::VirtualDisplay()
     server_ = fork();
     require(server_ >= 0, "cannot start a process");
     if (server_ == 0) {
-        // The server writes the number of the display it has taken, once it takes clients. What it says
-        // of the numbers that it found taken is no news.
+        // The server ends with this process, however that ends. It writes the number of the display it
+        // has taken once it takes clients; what it says of the numbers that it found taken is no news.
+        // Without -noreset it would start afresh, and refuse clients meanwhile, when its first client
+        // leaves.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(ends[1], displayNumberDescriptor);
         if (const int nowhere = open("/dev/null", O_WRONLY); nowhere >= 0)
             dup2(nowhere, STDERR_FILENO);

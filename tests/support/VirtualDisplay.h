@@ -7,7 +7,7 @@
 #include <string>
 
 /// A display server of its own, in memory, for as long as this object lives, on which a program shows a
-/// real window that is copied out at every frame, as on a desktop.
+/// real window that is copied out at every frame, as on a desktop. It ends with the process at the latest.
 class VirtualDisplay {
 public:
     /// Throws when no such server can be started.
