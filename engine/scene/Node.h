@@ -106,6 +106,16 @@ public:
     /// The first direct child of that name or tag, or null.
     Node* findChild(std::string_view name) const;
     Node* findChildByTag(int tag) const;
+    /// Whether a direct child is of kind T.
+    template <class T>
+    bool hasChildOfKind() const
+    {
+        for (const Handle<>& each : children_) {
+            if (dynamic_cast<const T*>(each.get()))
+                return true;
+        }
+        return false;
+    }
     /// The first node of that name anywhere below, or null.
     Node* findDescendant(std::string_view name) const;
 

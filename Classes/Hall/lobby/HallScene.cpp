@@ -21,8 +21,6 @@
 #include "core/widgets/BGRander.h"
 #include "core/widgets/PromptBoxShow.h"
 
-#include <algorithm>
-
 namespace {
 
 /// The game chooser begins this far above the tab bar's foot, and ends this far behind the top bar.
@@ -220,8 +218,7 @@ void HallScene::openSettings()
 void HallScene::openShop(const std::vector<ShopGoods>& goods, ShopTab tab)
 {
     // Taps made while the catalogue was on its way each bring an answer, yet one shop is enough.
-    const auto isShop = [](const auto& child) { return dynamic_cast<const ShopView*>(child.get()); };
-    if (std::ranges::any_of(children(), isShop))
+    if (hasChildOfKind<ShopView>())
         return;
 
     if (ShopView* shop = addChild(ShopView::createWithCsb(), HALL_Z_SHEETS)) {

@@ -3,18 +3,10 @@
 #include "Hall/login/SetPwdPanel.h"
 #include "core/services/LanguageInfo.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int SECONDS_BETWEEN_CODES = 60;
 constexpr Color COUNTDOWN_GREY{166, 166, 166};
-
-bool holdsPasswordPanel(const Node& panel)
-{
-    return std::ranges::any_of(
-        panel.children(), [](const auto& child) { return dynamic_cast<const SetPwdPanel*>(child.get()); });
-}
 
 } // namespace
 
@@ -87,7 +79,7 @@ void PhoneCodePanel::onClickConfirm()
 void PhoneCodePanel::checkCodeCallback(const ApiAnswer& answer)
 {
     // A double tap brings two answers.
-    if (holdsPasswordPanel(*this))
+    if (hasChildOfKind<SetPwdPanel>())
         return;
     if (!answer.isSuccess())
         return toast(answer.resultMsg());
