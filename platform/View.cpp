@@ -24,8 +24,9 @@ void View::show()
     }
     engine::stage().record(next_);
     if (isValid_ && next_ == shown_) {
-        // A still screen, as the hall is after a game, must not keep the pictures of what has left it.
-        renderer_.releaseUnusedTextures();
+        // A still screen, as the hall is after a game, must not keep the pictures of what has left it, nor
+        // hold back those of the scene that waits for them to enter.
+        renderer_.keepUpWithoutDrawing();
         return;
     }
 

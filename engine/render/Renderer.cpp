@@ -93,6 +93,8 @@ struct Renderer::State {
     std::optional<Mark> mark;
 
     void upload(const DrawList& list);
+    void uploadAhead();
+    void makeHalvedCopies(const DrawList& list);
     void drawStraight(const DrawList& list);
     void redraw(const DrawList& list, const DamageRegion& damage, const PixelMapping& mapping);
     void copyOut(const DrawList& list);
@@ -114,6 +116,28 @@ void Renderer::State::upload(const DrawList& list)
     glBufferData(GL_ARRAY_BUFFER, listBytes + quadBytes, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, listBytes, vertices.data());
     glBufferSubData(GL_ARRAY_BUFFER, listBytes, quadBytes, quad.data());
+}
+
+void Renderer::State::uploadAhead()
+{
+    // What a frame may spend on pictures that the next frames will need: about 2 ms of software GL.
+    constexpr std::size_t uploadBudget = 384 * 1024;
+    textures.sweep();
+    textures.uploadAhead(uploadBudget);
+}
+
+void Renderer::State::makeHalvedCopies(const DrawList& list)
+{
+    bool hasDrawn = false;
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (const DrawList::Material& material = batch.material; material.texture && material.halvings > 0)
+            hasDrawn |=
+                textures.makeHalved(material.texture, material.halvings, programFor({.textured = true}));
+    }
+    if (hasDrawn) {
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        describeVertices();
+    }
 }
 
 void Renderer::State::drawStraight(const DrawList& list)
@@ -223,9 +247,9 @@ Renderer::~Renderer()
     glDeleteBuffers(1, &state_->vertexBuffer);
 }
 
-void Renderer::releaseUnusedTextures()
+void Renderer::keepUpWithoutDrawing()
 {
-    state_->textures.sweep();
+    state_->uploadAhead();
 }
 
 std::size_t Renderer::texturesHeld() const
@@ -235,14 +259,12 @@ std::size_t Renderer::texturesHeld() const
 
 void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
 {
-    // What a frame may spend on pictures that the next frames will need.
-    constexpr std::chrono::microseconds uploadBudget{2000};
     State& state = *state_;
     const bool isSameSize = widthPx == state.width && heightPx == state.height;
     state.width = widthPx;
     state.height = heightPx;
-    state.textures.sweep();
-    state.textures.uploadAhead(uploadBudget);
+    state.uploadAhead();
+    state.makeHalvedCopies(list);
     state.upload(list);
 
     const PixelMapping mapping(list.screen(), widthPx, heightPx);

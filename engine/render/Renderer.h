@@ -31,8 +31,9 @@ public:
     void setWindowKeepsFrame(bool keeps);
     /// Has the next draw() fill every pixel, as after the window has lost its content.
     void forgetFrame();
-    /// Frees the copies of pictures that are gone, as draw() does first; for a frame that draws nothing.
-    void releaseUnusedTextures();
+    /// Does what draw() does first, for a frame that draws nothing: frees the copies of pictures that are
+    /// gone, and uploads some of those that the next frames will need.
+    void keepUpWithoutDrawing();
     /// How many pictures it holds copies of.
     std::size_t texturesHeld() const;
     /// Changes a corner pixel of the window's buffer by the least step that it stores, which no eye sees, so

@@ -21,6 +21,7 @@ std::atomic<int> textureCount = 0;
 bool isDecodingInBackground = false;
 int undecodedCount = 0;
 std::vector<std::weak_ptr<const Texture>> freshTextures;
+std::unordered_map<const void*, std::size_t> uploadBacklogs;
 
 using Cache = std::unordered_map<std::string, TextureRef>;
 
@@ -66,8 +67,7 @@ TextureRef loadInBackground(const std::string& path)
         return nullptr;
     auto promise = std::make_shared<std::promise<Texture::Pixels>>();
     auto texture = std::make_shared<const Texture>(
-        Size{static_cast<float>(size->first), static_cast<float>(size->second)}, path,
-        promise->get_future().share());
+        Size{static_cast<float>(size->first), static_cast<float>(size->second)}, path, promise->get_future());
     runOnDecodeWorker([promise, file = std::move(file), weak = std::weak_ptr(texture)] {
         std::optional<Bitmap> bitmap = decodePngFile(file);
         promise->set_value(bitmap ? Texture::Pixels::of(std::move(*bitmap)) : Texture::Pixels{});
@@ -181,6 +181,25 @@ std::vector<std::weak_ptr<const Texture>> Texture::takeFresh()
     return std::exchange(freshTextures, {});
 }
 
+void Texture::setUploadBacklog(const void* backEnd, std::size_t pictures)
+{
+    uploadBacklogs[backEnd] = pictures;
+}
+
+void Texture::endUploadBacklog(const void* backEnd)
+{
+    uploadBacklogs.erase(backEnd);
+}
+
+bool Texture::areAllUploaded()
+{
+    // With no back end to take them, fresh pictures wait for their first use.
+    if (uploadBacklogs.empty())
+        return true;
+    return freshTextures.empty() &&
+           std::ranges::all_of(uploadBacklogs, [](const auto& backlog) { return backlog.second == 0; });
+}
+
 Texture::Texture(Bitmap bitmap, std::string path)
     : size_{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}, path_(std::move(path)),
       pixels_(Pixels::of(std::move(bitmap)))
@@ -188,7 +207,7 @@ Texture::Texture(Bitmap bitmap, std::string path)
     ++textureCount;
 }
 
-Texture::Texture(Size size, std::string path, std::shared_future<Pixels> pixels)
+Texture::Texture(Size size, std::string path, std::future<Pixels> pixels)
     : size_(size), path_(std::move(path)), coming_(std::move(pixels))
 {
     ++textureCount;
@@ -229,7 +248,6 @@ const Texture::Pixels& Texture::pixels() const
 
 void Texture::receive(Pixels pixels) const
 {
-    coming_ = {};
     --undecodedCount;
     const auto width = static_cast<int>(size_.width);
     const auto height = static_cast<int>(size_.height);

@@ -54,10 +54,17 @@ public:
     /// The packaged pictures that have been decoded and never handed to a back end, oldest first, for a
     /// back end that uploads ahead of need. Each is named once.
     static std::vector<std::weak_ptr<const Texture>> takeFresh();
+    /// For a back end that uploads ahead of need, from its start: how many of the pictures it has taken it
+    /// still has to upload.
+    static void setUploadBacklog(const void* backEnd, std::size_t pictures);
+    /// For that back end at its end.
+    static void endUploadBacklog(const void* backEnd);
+    /// Whether no picture that has been decoded waits for a back end to upload it ahead of need.
+    static bool areAllUploaded();
 
     explicit Texture(Bitmap bitmap, std::string path = {});
     /// One whose pixels are on their way.
-    Texture(Size size, std::string path, std::shared_future<Pixels> pixels);
+    Texture(Size size, std::string path, std::future<Pixels> pixels);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -86,7 +93,7 @@ private:
     Size size_;
     std::string path_;
     mutable Pixels pixels_;
-    mutable std::shared_future<Pixels> coming_;
+    mutable std::future<Pixels> coming_;
 };
 
 } // namespace engine

@@ -70,11 +70,11 @@ void Stage::changeScene()
 
 bool Stage::isNextReady()
 {
-    // The scene enters once its pictures are in, while the one on show goes on. With none on show,
-    // its first frame waits for them instead.
+    // The scene enters once its pictures are decoded and, where the back end uploads ahead, uploaded,
+    // while the one on show goes on. With none on show, its first frame waits for them instead.
     if (!scene_)
         return true;
-    if (!Texture::areAllDecoded())
+    if (!Texture::areAllDecoded() || !Texture::areAllUploaded())
         return false;
     // With workers to decode, the program has frames to spare: one of them draws the scene's words
     // before it enters, so that its first frame has only its own drawing and uploads left to do.

@@ -100,6 +100,35 @@ TEST_F(PictureDecodingTest, ASceneHasItsWordsDrawnBeforeItEntersSoItsFirstFrameM
     EXPECT_EQ(Texture::liveCount(), texturesOnEntry);
 }
 
+TEST_F(PictureDecodingTest, ASceneEntersOnceItsPicturesAreUploadedSoItsFirstFrameUploadsNone)
+{
+    const platform::Window window({.size = {750, 1334}, .hidden = true});
+    Renderer renderer;
+    const auto frame = [&renderer] {
+        DrawList list;
+        stage().record(list);
+        renderer.draw(list, 750, 1334);
+    };
+    run(make<Scene>());
+    auto& next = *make<EnteringScene>(LARGE_PICTURE);
+    // More than a frame may upload.
+    for (const char* picture :
+         {"Games/Ludo/game/bg.png", "Games/Ludo/match/bg.png", "Hall/ui/login/bg_login.png"})
+        next.add<Sprite>(picture).setPosition(visibleCentre());
+    stage().replaceScene(&next);
+    for (int frames = 0; stage().scene() != &next; ++frames) {
+        ASSERT_LT(frames, 5000);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step();
+        frame();
+    }
+
+    const std::size_t texturesOnEntry = renderer.texturesHeld();
+    frame();
+    EXPECT_EQ(renderer.texturesHeld(), texturesOnEntry);
+    EXPECT_GE(texturesOnEntry, 4U);
+}
+
 TEST_F(PictureDecodingTest, TheFirstSceneEntersAtOnce)
 {
     stage().replaceScene(make<EnteringScene>(LARGE_PICTURE));
@@ -132,6 +161,43 @@ TEST_F(PictureDecodingTest, APictureShownShrunkAndThenWholeIsDecodedOnce)
     sprite.setFile(FIRST);
 
     EXPECT_EQ(whole.pixels, frame().pixels);
+}
+
+TEST_F(PictureDecodingTest, APictureShownWholeAndThenShrunkIsDecodedOnce)
+{
+    constexpr const char* FIRST = "Games/Ludo/ui/player/tray_0.png";
+    constexpr const char* SECOND = "Games/Ludo/ui/player/tray_2.png";
+    Texture::decodeInBackground(false);
+    const platform::Window window({.size = {750, 1334}, .hidden = true});
+    Renderer renderer;
+    const auto frame = [&renderer] {
+        DrawList list;
+        stage().record(list);
+        renderer.draw(list, 750, 1334);
+        return renderer.readPixels();
+    };
+    packageFile("zoom.png", readFile(packagedPath(FIRST)).value());
+    auto& sprite = show(make<Sprite>("zoom.png"));
+    sprite.setPosition(visibleCentre());
+    frame();
+
+    // Were it read again, its halved copies would be made of the other one.
+    packageFile("zoom.png", readFile(packagedPath(SECOND)).value());
+    sprite.setScale(0.3F);
+    const Bitmap shrunk = frame();
+    sprite.setFile(FIRST); // never shown whole, so halved from its own pixels
+    const Bitmap expected = frame();
+
+    int largest = 0;
+    for (std::size_t pixel = 0; pixel < shrunk.pixels.size(); ++pixel) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const auto channel = [&](const Bitmap& bitmap) {
+                return static_cast<int>(bitmap.pixels[pixel] >> shift & 0xFF);
+            };
+            largest = std::max(largest, std::abs(channel(shrunk) - channel(expected)));
+        }
+    }
+    EXPECT_LE(largest, 8);
 }
 
 } // namespace
