@@ -6,6 +6,7 @@
 #include "jni/Jni.h"
 #include "render/Texture.h"
 #include "storage/Files.h"
+#include "text/Fonts.h"
 
 #include <vector>
 
@@ -70,6 +71,8 @@ JNIEXPORT void JNICALL Java_com_quontaplay_AppActivity_launchGame(JNIEnv* env, j
     try {
         // Scenes then wait for their pictures while the one on show goes on.
         Texture::decodeInBackground(true);
+        // The fonts are set up while the window opens, which takes the longest.
+        fonts::prepareInBackground();
         host.emplace(application, hostOptions);
     } catch (const std::runtime_error& error) {
         throwToJava(*env, error);

@@ -7,6 +7,7 @@
 #include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
+#include <future>
 #include <string>
 
 namespace engine::fonts {
@@ -60,6 +61,39 @@ std::string printable(std::string_view text)
     return result;
 }
 
+Layout shapeWith(PangoContext* context, std::string_view text, Face face)
+{
+    Layout layout(pango_layout_new(context));
+
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family_static(font, families);
+    pango_font_description_set_absolute_size(font, shapingSize * PANGO_SCALE);
+    pango_font_description_set_weight(font, face.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(font, face.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+
+    pango_layout_set_text(layout.get(), printable(text).c_str(), -1);
+    return layout;
+}
+
+/// Loads the faces that nearly every screen uses, so that its first words do not wait for them.
+PangoContext* makeWarmContext()
+{
+    PangoContext* context = makeContext();
+    for (const bool bold : {false, true}) {
+        const Layout sample = shapeWith(context, "0", {.bold = bold});
+        pango_layout_get_size(sample.get(), nullptr, nullptr);
+    }
+    return context;
+}
+
+std::future<PangoContext*>& contextInTheMaking()
+{
+    static std::future<PangoContext*> making;
+    return making;
+}
+
 bool isEmoji(const PangoGlyphItem& run)
 {
     PangoFont* font = run.item->analysis.font;
@@ -82,6 +116,11 @@ void forEachRun(const PangoLayoutLine& line, double x, Draw draw)
 
 } // namespace
 
+void prepareInBackground()
+{
+    contextInTheMaking() = std::async(std::launch::async, makeWarmContext);
+}
+
 void LayoutDeleter::operator()(PangoLayout* layout) const
 {
     g_object_unref(layout);
@@ -89,19 +128,10 @@ void LayoutDeleter::operator()(PangoLayout* layout) const
 
 Layout shape(std::string_view text, Face face)
 {
-    static PangoContext* const context = makeContext();
-    Layout layout(pango_layout_new(context));
-
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family_static(font, families);
-    pango_font_description_set_absolute_size(font, shapingSize * PANGO_SCALE);
-    pango_font_description_set_weight(font, face.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(font, face.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_layout_set_font_description(layout.get(), font);
-    pango_font_description_free(font);
-
-    pango_layout_set_text(layout.get(), printable(text).c_str(), -1);
-    return layout;
+    // Handed over once, and from then on used on this thread alone.
+    static PangoContext* const context =
+        contextInTheMaking().valid() ? contextInTheMaking().get() : makeContext();
+    return shapeWith(context, text, face);
 }
 
 void traceLetters(Canvas& canvas, const PangoLayoutLine& line, double x, double baseline)

@@ -18,10 +18,11 @@ public final class AppActivity {
     private final Queue<Runnable> mainThreadJobs = new ArrayDeque<>();
     private final FacebookManager facebook = new FacebookManager(mainThreadJobs);
     private final GooglePay googlePay = new GooglePay(mainThreadJobs);
-    private final String deviceId;
+    private final DeviceId deviceId;
 
-    private AppActivity(String deviceId) {
-        this.deviceId = deviceId;
+    private AppActivity(Path dataFolder) {
+        // The id is read, or made and synced, while the window opens; the first scene waits for it.
+        deviceId = DeviceId.readInBackground(dataFolder);
     }
 
     public static void main(String[] arguments) {
@@ -38,6 +39,7 @@ public final class AppActivity {
         try {
             AppActivity activity = create(Path.of(prepareGame(arguments)));
             launchGame();
+            activity.deviceId.await(); // ends the game if there is no id, which the first scene got as ""
             while (runFrame()) {
                 activity.runMainThreadJobs();
             }
@@ -46,8 +48,8 @@ public final class AppActivity {
         }
     }
 
-    static AppActivity create(Path dataFolder) throws IOException {
-        instance = new AppActivity(DeviceId.of(dataFolder));
+    static AppActivity create(Path dataFolder) {
+        instance = new AppActivity(dataFolder);
         return instance;
     }
 
@@ -64,7 +66,11 @@ public final class AppActivity {
     }
 
     public String getDeviceId() {
-        return deviceId;
+        try {
+            return deviceId.await();
+        } catch (IOException error) {
+            return ""; // play() reports it
+        }
     }
 
     public int getLanguage() {
@@ -72,7 +78,7 @@ public final class AppActivity {
     }
 
     public void facebookLogin() {
-        facebook.logIn(deviceId);
+        facebook.logIn(getDeviceId());
     }
 
     public void facebookFriend() {

@@ -11,14 +11,53 @@ import java.nio.file.StandardOpenOption;
 import java.nio.file.attribute.PosixFilePermissions;
 import java.util.HexFormat;
 
-/** A random id that is kept in the data folder, so that each folder is a device of its own. */
-final class DeviceId {
+/**
+ * A random id that is kept in the data folder, so that each folder is a device of its own. It is read on a thread
+ * of its own, which is no lambda: that would load many more classes.
+ */
+final class DeviceId extends Thread {
     private static final String FILE_NAME = "device-id";
     private static final int ID_BYTES = 16;
 
-    private DeviceId() {}
+    private final Path dataFolder;
+    private String id;
+    private IOException fault;
 
-    static String of(Path dataFolder) throws IOException {
+    private DeviceId(Path dataFolder) {
+        super("device id");
+        this.dataFolder = dataFolder;
+    }
+
+    static DeviceId readInBackground(Path dataFolder) {
+        DeviceId reading = new DeviceId(dataFolder);
+        reading.start();
+        return reading;
+    }
+
+    /** Waits for the id. */
+    String await() throws IOException {
+        try {
+            join();
+        } catch (InterruptedException error) {
+            Thread.currentThread().interrupt();
+            throw new IOException("interrupted while the device id was read", error);
+        }
+        if (fault != null) {
+            throw fault;
+        }
+        return id;
+    }
+
+    @Override
+    public void run() {
+        try {
+            id = of(dataFolder);
+        } catch (IOException error) {
+            fault = error;
+        }
+    }
+
+    private static String of(Path dataFolder) throws IOException {
         Path file = dataFolder.resolve(FILE_NAME);
         try {
             String id = Files.exists(file) ? Files.readString(file, StandardCharsets.ISO_8859_1).strip() : "";
