@@ -2,7 +2,67 @@
 
 #include "render/DrawList.h"
 
+#include <unordered_map>
+
 namespace engine {
+namespace {
+
+/// A raster that some text block holds, for others that show the same words in the same style.
+struct SharedRaster {
+    TextStyle style;
+    float scale = 0;
+    std::weak_ptr<const Texture> texture;
+    Rect target;
+};
+
+/// The rasters on show, by their words. The rows of a list show many alike, such as their buttons'
+/// captions, and sharing their textures lets GL draw those together.
+class RasterShelf {
+public:
+    TextLayout::Raster rasterOf(const TextBlock& block, float scale)
+    {
+        std::vector<SharedRaster>& alike = shelf_[block.text()];
+        for (const SharedRaster& held : alike) {
+            if (held.scale != scale || held.style != block.style())
+                continue;
+            if (TextureRef texture = held.texture.lock())
+                return {std::move(texture), held.target};
+        }
+        TextLayout::Raster raster = block.layout().rasterise(scale);
+        if (!raster.texture)
+            return raster;
+        std::erase_if(alike, isGone);
+        alike.push_back({block.style(), scale, raster.texture, raster.target});
+        if (++addedSinceSweep_ == wordsBetweenSweeps)
+            sweep();
+        return raster;
+    }
+
+private:
+    static constexpr int wordsBetweenSweeps = 256;
+
+    static bool isGone(const SharedRaster& held) { return held.texture.expired(); }
+
+    void sweep()
+    {
+        addedSinceSweep_ = 0;
+        for (auto entry = shelf_.begin(); entry != shelf_.end();) {
+            std::erase_if(entry->second, isGone);
+            entry = entry->second.empty() ? shelf_.erase(entry) : std::next(entry);
+        }
+    }
+
+    std::unordered_map<std::string, std::vector<SharedRaster>> shelf_;
+    int addedSinceSweep_ = 0;
+};
+
+RasterShelf& rasterShelf()
+{
+    static RasterShelf shelf;
+    return shelf;
+}
+
+} // namespace
 
 void TextBlock::setText(std::string text)
 {
@@ -40,7 +100,7 @@ void TextBlock::draw(DrawList& list, const Affine& toWorld, Color tint)
         return;
     if (rasterScale_ != list.pixelsPerPoint()) {
         rasterScale_ = list.pixelsPerPoint();
-        raster_ = layout().rasterise(rasterScale_);
+        raster_ = rasterShelf().rasterOf(*this, rasterScale_);
     }
     if (raster_.texture)
         list.addText(raster_.texture, toWorld, raster_.target, tint);
