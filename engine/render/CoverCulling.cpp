@@ -55,11 +55,11 @@ void dropCovered(std::vector<Vertex>& vertices, std::vector<DrawList::Batch>& ba
         const int count = static_cast<int>(kept.size()) - first;
         if (count == 0)
             continue;
-        if (!keptBatches.empty() && keptBatches.back().material == batch.material &&
-            keptBatches.back().masks == batch.masks)
+        if (!keptBatches.empty() && keptBatches.back().drawsAlike(batch))
             keptBatches.back().vertexCount += count;
         else
-            keptBatches.push_back({std::move(batch.material), std::move(batch.masks), first, count});
+            keptBatches.push_back(
+                {std::move(batch.material), std::move(batch.masks), first, count, batch.rows});
     }
     vertices = std::move(kept);
     batches = std::move(keptBatches);

@@ -1,5 +1,6 @@
 #include "render/DrawList.h"
 
+#include "render/BatchMerging.h"
 #include "render/CoverCulling.h"
 #include "render/Polygon.h"
 
@@ -49,15 +50,18 @@ void DrawList::reset(Rect screen)
     batches_.clear();
     covers_.clear();
     hiddenBefore_ = 0;
+    rowsPushed_ = 0;
 }
 
 void DrawList::finish()
 {
-    if (covers_.empty() && hiddenBefore_ == 0)
-        return;
-    dropCovered(vertices_, batches_, covers_, hiddenBefore_);
+    if (!covers_.empty() || hiddenBefore_ > 0)
+        dropCovered(vertices_, batches_, covers_, hiddenBefore_);
     covers_.clear();
     hiddenBefore_ = 0;
+    if (rowsPushed_ > 0)
+        mergeRows(vertices_, batches_);
+    rowsPushed_ = 0;
 }
 
 void DrawList::addPicture(const TextureRef& texture, const Affine& toWorld, Rect target, Rect source,
@@ -132,7 +136,7 @@ void DrawList::pushClip(std::span<const Rect> worldTiles)
 {
     const Clip& outer = clips_.back();
     const std::span<const Rect> outerTiles = outer.tiles.empty() ? std::span(&outer.bounds, 1) : outer.tiles;
-    Clip clip{outer.bounds, {}, outer.masks};
+    Clip clip{outer.bounds, {}, outer.masks, outer.rows};
     for (const Rect tile : worldTiles)
         for (const Rect outerTile : outerTiles)
             if (tile.overlaps(outerTile))
@@ -149,6 +153,13 @@ void DrawList::pushMask(const TextureRef& texture, const Affine& toWorld, Rect t
         return pushClip(Rect{});
     pushClip(toWorld.bounds(target));
     clips_.back().masks.push_back({texture, *worldToUv, alphaThreshold});
+}
+
+void DrawList::pushRows()
+{
+    Clip clip = clips_.back();
+    clip.rows = ++rowsPushed_;
+    clips_.push_back(std::move(clip));
 }
 
 void DrawList::pop()
@@ -221,9 +232,10 @@ void DrawList::appendTriangles(const Material& material, std::span<const Vertex>
 {
     if (corners.size() < 3)
         return;
-    const std::vector<Mask>& masks = clips_.back().masks;
-    if (batches_.empty() || batches_.back().material != material || batches_.back().masks != masks)
-        batches_.push_back({material, masks, static_cast<int>(vertices_.size())});
+    const Clip& clip = clips_.back();
+    if (batches_.empty() || batches_.back().material != material || batches_.back().masks != clip.masks ||
+        batches_.back().rows != clip.rows)
+        batches_.push_back({material, clip.masks, static_cast<int>(vertices_.size()), 0, clip.rows});
     appendFan(vertices_, corners);
     batches_.back().vertexCount = static_cast<int>(vertices_.size()) - batches_.back().firstVertex;
 }

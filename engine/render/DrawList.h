@@ -51,6 +51,10 @@ public:
     void pushClip(std::span<const Rect> worldTiles);
     /// Until pop(), shows only what lies where the picture's alpha exceeds the threshold (0 to 1).
     void pushMask(const TextureRef& texture, const Affine& toWorld, Rect target, float alphaThreshold);
+    /// Until pop(), what is recorded belongs to rows that draw alike, as a list's do: finish() draws alike
+    /// batches among them as one wherever nothing recorded between them overlaps. Elsewhere batches keep
+    /// their order, so that a batch never spreads over the screen.
+    void pushRows();
     void pop();
 
     /// Whether any of `world` lies on the screen and within the bounds of the current clip.
@@ -95,6 +99,14 @@ public:
         std::vector<Mask> masks;
         int firstVertex = 0;
         int vertexCount = 0;
+        /// The rows it was recorded in (see pushRows()), counted from 1 in each frame; 0 for none.
+        int rows = 0;
+
+        /// Whether the two may be drawn as one.
+        bool drawsAlike(const Batch& other) const
+        {
+            return material == other.material && masks == other.masks && rows == other.rows;
+        }
         bool operator==(const Batch&) const = default;
     };
 
@@ -115,6 +127,7 @@ private:
         Rect bounds;
         std::vector<Rect> tiles;
         std::vector<Mask> masks;
+        int rows = 0;
         bool operator==(const Clip&) const = default;
     };
 
@@ -137,6 +150,8 @@ private:
     std::vector<Cover> covers_;
     /// Where the last picture that covers the whole screen begins.
     int hiddenBefore_ = 0;
+    /// How many rows have been pushed in this frame.
+    int rowsPushed_ = 0;
 };
 
 } // namespace engine

@@ -155,7 +155,9 @@ void ScrollView::drawInnerArea(DrawList& list, const DrawState& state, const Dra
 
 void ScrollView::drawWithChildren(DrawList& list, const DrawState& state, const DrawState& forChildren)
 {
+    list.pushRows();
     drawInnerArea(list, state, forChildren);
+    list.pop();
     if (hasScrollBar_ && scrollBarSeconds_ > 0 && motion_.limit() > 0)
         list.addFill(state.toWorld, scrollBarRect(),
                      BAR_COLOR.faded(state.opacity * std::min(1.0F, scrollBarSeconds_ / BAR_FADE_SECONDS)));

@@ -174,4 +174,35 @@ TEST(CoverTest, OnlyWhatIsSurelyHiddenIsDropped)
         EXPECT_EQ(differingPixels(recorded(each.record)), 0) << each.name;
 }
 
+TEST(CoverTest, AlikePicturesInRowsShareABatchWhereNothingBetweenThemOverlaps)
+{
+    const TextureRef framed = sheet(64, 4);
+    const TextureRef round = disc(64);
+    const struct {
+        const char* name;
+        bool inRows;
+        float secondRowAt;
+        std::size_t batches;
+    } cases[] = {
+        {"rows apart", true, 200, 3},
+        // The second row's sheet lies on the first row's disc, so it must be drawn after it.
+        {"rows that overlap", true, 40, 5},
+        {"pictures in no rows keep their order", false, 200, 5},
+    };
+    for (const auto& each : cases) {
+        DrawList list = recorded([&](DrawList& list) {
+            if (each.inRows)
+                list.pushRows();
+            for (const float at : {10.0F, each.secondRowAt}) {
+                drawWhole(list, framed, {}, {at, 10, 64, 64});
+                drawWhole(list, round, {}, {at + 20, 20, 64, 64});
+            }
+            list.pop();
+        });
+        EXPECT_EQ(differingPixels(list), 0) << each.name;
+        list.finish();
+        EXPECT_EQ(list.batches().size(), each.batches) << each.name;
+    }
+}
+
 } // namespace
