@@ -5,6 +5,7 @@
 #include "render/DrawList.h"
 #include "render/Texture.h"
 #include "scene/FramePool.h"
+#include "scene/TextBlock.h"
 #include "ui/LayoutLoader.h"
 
 #include <utility>
@@ -76,15 +77,17 @@ bool Stage::isNextReady()
         return true;
     if (!Texture::areAllDecoded() || !Texture::areAllUploaded())
         return false;
-    // With workers to decode, the program has frames to spare: one of them draws the scene's words
-    // before it enters, so that its first frame has only its own drawing and uploads left to do.
+    // With workers to decode, the program has frames to spare: in some of them the scene's words are
+    // drawn, a share in each, before it enters, so that its first frame has only its own drawing left.
     if (!Texture::decodesInBackground() || nextReadiness_ == Readiness::Ready)
         return true;
     if (nextReadiness_ == Readiness::Due) {
+        // About 2 ms of a frame: the hall's words take a few frames.
+        constexpr long rehearsedPixels = 32 * 1024;
         DrawList rehearsal;
         reset(rehearsal);
-        next_->visit(rehearsal, {});
-        nextReadiness_ = Readiness::Rehearsed;
+        if (TextBlock::rasteriseWithin(rehearsedPixels, [&] { next_->visit(rehearsal, {}); }))
+            nextReadiness_ = Readiness::Rehearsed;
     }
     return false;
 }

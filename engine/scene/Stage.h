@@ -51,7 +51,7 @@ private:
     Handle<Scene> scene_;
     Handle<Scene> next_;
     Transition nextTransition_;
-    /// How far the next scene is readied: its words are drawn in one frame, and it enters in a later one.
+    /// How far the next scene is readied: its words are drawn, a share a frame, and it enters in a later one.
     enum class Readiness { Due, Rehearsed, Ready };
     Readiness nextReadiness_ = Readiness::Due;
 

@@ -62,7 +62,20 @@ RasterShelf& rasterShelf()
     return shelf;
 }
 
+/// What rasteriseWithin() has still to spend, if it runs.
+std::optional<long> rasterAllowance;
+bool hasLeftTexts = false;
+
 } // namespace
+
+bool TextBlock::rasteriseWithin(long pixels, const std::function<void()>& drawing)
+{
+    rasterAllowance = pixels;
+    hasLeftTexts = false;
+    drawing();
+    rasterAllowance.reset();
+    return !hasLeftTexts;
+}
 
 void TextBlock::setText(std::string text)
 {
@@ -99,8 +112,15 @@ void TextBlock::draw(DrawList& list, const Affine& toWorld, Color tint)
     if (text_.empty() || !list.isVisible(toWorld.bounds(Rect::of(size()))))
         return;
     if (rasterScale_ != list.pixelsPerPoint()) {
+        if (rasterAllowance && *rasterAllowance <= 0) {
+            hasLeftTexts = true;
+            return;
+        }
         rasterScale_ = list.pixelsPerPoint();
         raster_ = rasterShelf().rasterOf(*this, rasterScale_);
+        if (rasterAllowance && raster_.texture)
+            *rasterAllowance -=
+                static_cast<long>(raster_.texture->size().width * raster_.texture->size().height);
     }
     if (raster_.texture)
         list.addText(raster_.texture, toWorld, raster_.target, tint);

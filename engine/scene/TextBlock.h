@@ -2,6 +2,7 @@
 
 #include "text/TextLayout.h"
 
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -21,6 +22,11 @@ public:
     Size size() const { return layout().size(); }
     /// Records it with its lower-left corner at the origin of `toWorld`.
     void draw(DrawList& list, const Affine& toWorld, Color tint);
+
+    /// Runs `drawing`, in which texts are rasterised only until about so many pixels have been made; those
+    /// that are left are recorded as nothing. True if none was left. This spreads the words of a scene that
+    /// is readied before it enters over as many frames as they need.
+    static bool rasteriseWithin(long pixels, const std::function<void()>& drawing);
 
 private:
     void invalidate();

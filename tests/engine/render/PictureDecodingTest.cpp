@@ -100,6 +100,32 @@ TEST_F(PictureDecodingTest, ASceneHasItsWordsDrawnBeforeItEntersSoItsFirstFrameM
     EXPECT_EQ(Texture::liveCount(), texturesOnEntry);
 }
 
+TEST_F(PictureDecodingTest, AScenesManyWordsAreDrawnOverSeveralFramesBeforeItEnters)
+{
+    run(make<Scene>());
+    auto& next = *make<EnteringScene>(LARGE_PICTURE);
+    constexpr int lines = 40;
+    for (int line = 0; line < lines; ++line)
+        next.add<Label>("Line " + std::to_string(line) + " of the rules", 30)
+            .setPosition({375, 30.0F * line});
+    stage().replaceScene(&next);
+    Texture::awaitDecoding();
+
+    int mostInAFrame = 0;
+    for (int frames = 0; stage().scene() != &next; ++frames) {
+        ASSERT_LT(frames, 100);
+        const int before = Texture::liveCount();
+        step();
+        mostInAFrame = std::max(mostInAFrame, Texture::liveCount() - before);
+    }
+    const int texturesOnEntry = Texture::liveCount();
+    DrawList list;
+    stage().record(list);
+    EXPECT_EQ(Texture::liveCount(), texturesOnEntry);
+    EXPECT_GT(mostInAFrame, 0);
+    EXPECT_LT(mostInAFrame, lines / 2);
+}
+
 TEST_F(PictureDecodingTest, ASceneEntersOnceItsPicturesAreUploadedSoItsFirstFrameUploadsNone)
 {
     const platform::Window window({.size = {750, 1334}, .hidden = true});
