@@ -2,6 +2,7 @@
 
 #include "render/BatchMerging.h"
 #include "render/CoverCulling.h"
+#include "render/PictureShape.h"
 #include "render/Polygon.h"
 
 #include <array>
@@ -51,6 +52,7 @@ void DrawList::reset(Rect screen)
     covers_.clear();
     hiddenBefore_ = 0;
     rowsPushed_ = 0;
+    lastPicture_ = {};
 }
 
 void DrawList::finish()
@@ -62,6 +64,7 @@ void DrawList::finish()
     if (rowsPushed_ > 0)
         mergeRows(vertices_, batches_);
     rowsPushed_ = 0;
+    lastPicture_ = {};
 }
 
 void DrawList::addPicture(const TextureRef& texture, const Affine& toWorld, Rect target, Rect source,
@@ -74,9 +77,36 @@ void DrawList::addPicture(const TextureRef& texture, const Affine& toWorld, Rect
                   source.height / size.height};
     const Affine texelToWorld = toWorld * mapping(source, target);
     const Material material = materialFor(texture, texelToWorld, paint);
-    if (paint.color.a == 255 && material.halvings == 0 && isUpright(toWorld))
+    const bool isWhole = source == Rect::of(size);
+    if (paint.color.a == 255 && material.halvings == 0 && isUpright(toWorld)) {
+        if (isWhole)
+            takeBackHiddenBy({texture, texelToWorld}, toWorld.bounds(target));
         noteCover(texelToWorld.bounds(texture->solidArea().intersection(source)));
+    }
+    const auto first = static_cast<int>(vertices_.size());
     addQuad(material, toWorld, target, uv);
+    if (isWhole && isUpright(toWorld))
+        lastPicture_ = {texture, texelToWorld, material.halvings, first, static_cast<int>(vertices_.size())};
+}
+
+void DrawList::takeBackHiddenBy(const PicturePlacement& cover, Rect bounds)
+{
+    const LastPicture& hidden = lastPicture_;
+    const Clip& clip = clips_.back();
+    const bool isLast = hidden.texture && hidden.end == std::ssize(vertices_) && hidden.first < hidden.end;
+    // What notes a cover refers to stays.
+    const bool isFree =
+        hiddenBefore_ <= hidden.first && (covers_.empty() || covers_.back().hidesBefore <= hidden.first);
+    const bool isDrawnWhole = clip.tiles.empty() && clip.masks.empty() && encloses(clip.bounds, bounds);
+    if (!isLast || !isFree || !isDrawnWhole ||
+        !hides(cover, {hidden.texture, hidden.texelToWorld, hidden.halvings}, 1 / pixelsPerPoint_))
+        return;
+    vertices_.resize(hidden.first);
+    while (!batches_.empty() && batches_.back().firstVertex >= hidden.first)
+        batches_.pop_back();
+    if (!batches_.empty())
+        batches_.back().vertexCount = hidden.first - batches_.back().firstVertex;
+    lastPicture_ = {};
 }
 
 void DrawList::noteCover(Rect cover)

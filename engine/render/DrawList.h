@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct PicturePlacement;
+
 /// How a picture is coloured.
 struct Paint {
     /// Multiplies the picture; its alpha is the opacity.
@@ -137,6 +139,8 @@ private:
     void appendTriangles(const Material& material, std::span<const Vertex> corners);
     /// Notes that `cover`, drawn next, hides what lies beneath it, wherever that is sure.
     void noteCover(Rect cover);
+    /// Takes back the picture recorded last if `cover`, drawn next over `bounds`, leaves none of it seen.
+    void takeBackHiddenBy(const PicturePlacement& cover, Rect bounds);
     Vec2 toPixels(Vec2 world) const;
     /// A box that holds the centre of every pixel of the screen.
     Rect pixelCentres() const;
@@ -152,6 +156,16 @@ private:
     int hiddenBefore_ = 0;
     /// How many rows have been pushed in this frame.
     int rowsPushed_ = 0;
+    /// A whole upright picture, and the vertices that it ends; for the next one to hide.
+    struct LastPicture {
+        TextureRef texture;
+        Affine texelToWorld;
+        int halvings = 0;
+        int first = 0;
+        int end = 0;
+        bool operator==(const LastPicture&) const = default;
+    };
+    LastPicture lastPicture_;
 };
 
 } // namespace engine

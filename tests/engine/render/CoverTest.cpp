@@ -205,4 +205,42 @@ TEST(CoverTest, AlikePicturesInRowsShareABatchWhereNothingBetweenThemOverlaps)
     }
 }
 
+TEST(CoverTest, APieceTakesBackTheHaloRightBeneathItWhenItHidesEveryPixelOfIt)
+{
+    const TextureRef piece = disc(64);
+    const TextureRef halo = disc(40);
+    const Rect place{100.4F, 100.4F, 64, 64};
+    const Vec2 middle = place.centre();
+    const struct {
+        const char* name;
+        float haloSide;
+        Paint haloPaint;
+        Paint piecePaint;
+        bool isTakenBack;
+    } cases[] = {
+        {"a translucent halo well inside", 40, {{255, 255, 0, 180}}, {}, true},
+        {"a halo shrunk so far that a halved copy is drawn", 16, {}, {}, true},
+        {"a halo that shows around the piece", 70, {}, {}, false},
+        {"a halo under a translucent piece", 40, {}, {{255, 255, 255, 254}}, false},
+    };
+    for (const auto& each : cases) {
+        const auto record = [&](bool mayTakeBack) {
+            return recorded([&](DrawList& list) {
+                const Rect around{middle.x - each.haloSide / 2, middle.y - each.haloSide / 2, each.haloSide,
+                                  each.haloSide};
+                drawWhole(list, halo, {}, around, each.haloPaint);
+                // Tiles keep the list from taking back what lies beneath, and draw the same.
+                const Rect whole = SCREEN;
+                if (!mayTakeBack)
+                    list.pushClip(std::span(&whole, 1));
+                drawWhole(list, piece, {}, place, each.piecePaint);
+            });
+        };
+        const DrawList taken = record(true);
+        // Off the diagonals of the quads, which count twice.
+        EXPECT_EQ(layersAt(taken, middle + Vec2{2, 5}), each.isTakenBack ? 2 : 3) << each.name;
+        EXPECT_EQ(drawn(taken).pixels, drawn(record(false)).pixels) << each.name;
+    }
+}
+
 } // namespace
