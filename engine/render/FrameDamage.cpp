@@ -1,8 +1,11 @@
 #include "render/FrameDamage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -18,19 +21,35 @@ constexpr long long mergeSlackPixels = 96 * 96;
 /// The pixels about a triangle's bounds that GL's rounding may still reach.
 constexpr int roundingMargin = 1;
 
-/// A triangle of a list: its batch and its first vertex.
+/// A triangle of a list: its batch, its first vertex, and a digest of its corners.
 struct Triangle {
     int batch = 0;
     int firstVertex = 0;
+    /// Equal for equal corners, so that most triangles that differ are told apart by it alone.
+    std::size_t corners = 0;
 };
+
+std::size_t digestOf(std::span<const Vertex, 3> corners)
+{
+    std::array<float, 12> numbers{};
+    auto number = numbers.begin();
+    for (const Vertex& corner : corners) {
+        // Adding 0 makes -0 the +0 that compares equal to it.
+        for (const float each : {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y})
+            *number++ = each + 0.0F;
+    }
+    return std::hash<std::string_view>()(
+        {reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(float)});
+}
 
 std::vector<Triangle> trianglesOf(const DrawList& list)
 {
     std::vector<Triangle> triangles;
     triangles.reserve(list.vertices().size() / 3);
+    const std::span vertices(list.vertices());
     for (int batch = 0; const DrawList::Batch& each : list.batches()) {
         for (int vertex = each.firstVertex; vertex + 3 <= each.firstVertex + each.vertexCount; vertex += 3)
-            triangles.push_back({batch, vertex});
+            triangles.push_back({batch, vertex, digestOf(vertices.subspan(vertex).first<3>())});
         ++batch;
     }
     return triangles;
@@ -74,8 +93,10 @@ public:
 private:
     bool isSame(std::size_t old, std::size_t now) const
     {
-        const Triangle a = lastTriangles_[old];
-        const Triangle b = nextTriangles_[now];
+        const Triangle& a = lastTriangles_[old];
+        const Triangle& b = nextTriangles_[now];
+        if (a.corners != b.corners)
+            return false;
         const auto& oldVertices = last_.vertices();
         const auto& newVertices = next_.vertices();
         for (int corner = 0; corner < 3; ++corner) {
@@ -91,13 +112,18 @@ private:
     /// damages it and steps over it. Returns its length, or 0 when there is none within reach.
     int skipToMatch(std::size_t& old, std::size_t& now)
     {
+        // Most triangles that differ differ in their corners, which their digests tell at a glance.
+        const std::size_t oldCorners = lastTriangles_[old].corners;
+        const std::size_t newCorners = nextTriangles_[now].corners;
         for (int run = 1; run <= lookahead; ++run) {
-            if (now + run < nextTriangles_.size() && isSame(old, now + run)) {
+            if (now + run < nextTriangles_.size() && nextTriangles_[now + run].corners == oldCorners &&
+                isSame(old, now + run)) {
                 for (int step = 0; step < run; ++step)
                     damage(next_, nextTriangles_[now++]);
                 return run;
             }
-            if (old + run < lastTriangles_.size() && isSame(old + run, now)) {
+            if (old + run < lastTriangles_.size() && lastTriangles_[old + run].corners == newCorners &&
+                isSame(old + run, now)) {
                 for (int step = 0; step < run; ++step)
                     damage(last_, lastTriangles_[old++]);
                 return run;
@@ -183,7 +209,9 @@ std::optional<PixelBox> PixelMapping::boundsOf(std::span<const DrawList::Vertex>
 
 void DamageRegion::add(const PixelBox& box)
 {
-    if (box.isEmpty())
+    // As the second triangle of a quad does, in the box of the first.
+    const auto holdsBox = [&box](const PixelBox& kept) { return kept.intersection(box) == box; };
+    if (box.isEmpty() || std::ranges::any_of(boxes_, holdsBox))
         return;
     PixelBox joined = box;
     // A merged box may now lie close to one that it passed over before.
