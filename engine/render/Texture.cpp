@@ -13,8 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t fewestPixelsWorthShedding = 128 * 128;
-
 std::atomic<int> textureCount = 0;
 
 // Only the main thread reads or writes these.
@@ -228,7 +226,7 @@ const Bitmap& Texture::bitmap() const
 
 void Texture::shedPixels() const
 {
-    if (!path_.empty() && isDecoded() && pixels_.bitmap.pixels.size() >= fewestPixelsWorthShedding)
+    if (!path_.empty() && isDecoded())
         pixels_.bitmap.pixels = std::vector<std::uint32_t>();
 }
 

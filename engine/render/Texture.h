@@ -77,7 +77,7 @@ public:
     const std::string& path() const { return path_; }
     /// Good until shedPixels(), after which it reads the packaged file again.
     const Bitmap& bitmap() const;
-    /// For a back end that has made its full-size copy: frees the pixels of a large packaged picture.
+    /// For a back end that has made its full-size copy: frees the pixels of a packaged picture.
     void shedPixels() const;
     /// Whether nothing shows through any pixel.
     bool isOpaque() const { return pixels().isOpaque; }
