@@ -12,6 +12,7 @@
 #include "harness/Memory.h"
 #include "harness/ProbedProgram.h"
 #include "harness/Samples.h"
+#include "storage/KeyValueStore.h"
 #include "support/DominoPlayer.h"
 #include "support/LiveTest.h"
 #include "support/LudoPlayer.h"
@@ -90,6 +91,7 @@ private:
     void onFrame(float seconds) override
     {
         display_.show();
+        engine::KeyValueStore::startWritingBetweenFrames(); // as the host does
         frames_.push_back(std::exchange(handling_, 0) + frame_.milliseconds());
         scenes_.push_back(sceneNumber(stage().scene()));
         LiveTest::onFrame(seconds);

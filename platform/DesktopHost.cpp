@@ -5,6 +5,7 @@
 #include "render/Texture.h"
 #include "scene/Screen.h"
 #include "scene/Stage.h"
+#include "storage/KeyValueStore.h"
 
 #include <SDL.h>
 
@@ -84,6 +85,7 @@ bool DesktopHost::runFrame()
     if (framesRun_) {
         stage().step(seconds);
         view_->show();
+        KeyValueStore::startWritingBetweenFrames();
     }
     return true;
 }

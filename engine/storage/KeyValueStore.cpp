@@ -46,9 +46,27 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view fall
 
 bool KeyValueStore::flush()
 {
+    awaitWrite();
     if (hasUnsavedChanges_)
         hasUnsavedChanges_ = !writeWritableFile(storeFile, toJson(entries_));
     return !hasUnsavedChanges_;
+}
+
+void KeyValueStore::startWritingBetweenFrames()
+{
+    if (!instance || !instance->hasUnsavedChanges_)
+        return;
+    instance->awaitWrite();
+    instance->hasUnsavedChanges_ = false;
+    instance->writing_ = std::async(std::launch::async, [content = toJson(instance->entries_)] {
+        return writeWritableFile(storeFile, content);
+    });
+}
+
+void KeyValueStore::awaitWrite()
+{
+    if (writing_.valid() && !writing_.get())
+        hasUnsavedChanges_ = true;
 }
 
 void KeyValueStore::set(std::string_view key, Value value)

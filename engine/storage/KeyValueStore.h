@@ -2,6 +2,7 @@
 
 #include "base/Value.h"
 
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -27,12 +28,19 @@ public:
 
     /// Writes the changes now. After a failure they stay in memory for the next attempt.
     bool flush();
+    /// For the host, once a frame is drawn: starts writing that frame's changes on a thread of their own,
+    /// so that the disk takes its time while the host sleeps. The next frame's jobs, flush() and the end
+    /// wait for it, so the changes are on the disk before the next frame all the same.
+    static void startWritingBetweenFrames();
 
 private:
     void set(std::string_view key, Value value);
+    /// Waits for a write that was started between frames; if it failed, its changes count as unsaved.
+    void awaitWrite();
 
     Value entries_;
     bool hasUnsavedChanges_ = false;
+    std::future<bool> writing_;
 };
 
 /// The game's one store.

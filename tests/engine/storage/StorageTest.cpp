@@ -48,6 +48,26 @@ TEST_F(StorageTest, TheStoreIsPrivateAndSavesItselfByTheNextFrame)
     EXPECT_EQ(store().getInt("token", 9), 9);
 }
 
+TEST_F(StorageTest, AStoreWrittenBetweenFramesIsOnTheDiskByTheNextAndAFailedWriteIsMadeAgain)
+{
+    const auto stored = [] {
+        return parseJson(readWritableFile("store.json").value_or("")).value_or(Value());
+    };
+    store().setInt("id", 1);
+    KeyValueStore::startWritingBetweenFrames();
+    step();
+    EXPECT_EQ(stored()["id"], Value(1));
+
+    setWriteGate([](WriteStep) { return false; });
+    store().setInt("id", 2);
+    KeyValueStore::startWritingBetweenFrames();
+    step();
+    EXPECT_EQ(stored()["id"], Value(1));
+    setWriteGate({});
+    EXPECT_TRUE(store().flush());
+    EXPECT_EQ(stored()["id"], Value(2));
+}
+
 TEST_F(StorageTest, ADamagedStoreIsSetAside)
 {
     ASSERT_TRUE(writeWritableFile("store.json", R"({"id":7,"tok)"));
