@@ -21,7 +21,6 @@ public final class AppActivity {
     private final DeviceId deviceId;
 
     private AppActivity(Path dataFolder) {
-        // The id is read, or made and synced, while the window opens; the first scene waits for it.
         deviceId = DeviceId.readInBackground(dataFolder);
     }
 
@@ -37,19 +36,22 @@ public final class AppActivity {
 
     private static void play(String[] arguments) throws IOException {
         try {
-            AppActivity activity = create(Path.of(prepareGame(arguments)));
+            // The id is read, or made and synced, while the window opens; the first scene waits for it.
+            instance = new AppActivity(Path.of(prepareGame(arguments)));
             launchGame();
-            activity.deviceId.await(); // ends the game if there is no id, which the first scene got as ""
+            instance.deviceId.await(); // ends the game if there is no id, which the first scene got as ""
             while (runFrame()) {
-                activity.runMainThreadJobs();
+                instance.runMainThreadJobs();
             }
         } finally {
             endGame();
         }
     }
 
-    static AppActivity create(Path dataFolder) {
+    /** An activity whose device id is at hand. */
+    static AppActivity create(Path dataFolder) throws IOException {
         instance = new AppActivity(dataFolder);
+        instance.deviceId.await();
         return instance;
     }
 
