@@ -1,6 +1,7 @@
 #include "render/GlTextures.h"
 
 #include "render/Canvas.h"
+#include "render/FrameDamage.h"
 #include "render/GlProgram.h"
 
 #include <GLES2/gl2.h>
@@ -171,70 +172,149 @@ int GlTextures::sendRows(const TextureRef& texture, int rows)
     return rows;
 }
 
-bool GlTextures::makeHalved(const TextureRef& texture, int halvings, GlProgram& program)
+bool GlTextures::makeHalved(std::span<const Wanted> wanted, GlProgram& program)
 {
-    const auto found = entries_.find(texture.get());
-    if (found == entries_.end() || found->second.byHalvings.contains(halvings))
+    // Where each wanted copy is made from: the smallest copy that is larger, the full-size one at the latest.
+    struct Chain {
+        std::map<int, Copy>* copies;
+        const Wanted* wanted;
+        int from;
+    };
+    std::vector<Chain> chains;
+    for (const Wanted& each : wanted) {
+        const auto found = entries_.find(each.texture);
+        if (found == entries_.end() || found->second.byHalvings.contains(each.halvings))
+            continue;
+        std::map<int, Copy>* copies = &found->second.byHalvings;
+        const auto larger = copies->lower_bound(each.halvings);
+        if (larger == copies->begin())
+            continue;
+        const bool isAsked = std::ranges::any_of(chains, [&](const Chain& chain) {
+            return chain.copies == copies && chain.wanted->halvings == each.halvings;
+        });
+        if (!isAsked)
+            chains.push_back({copies, &each, std::prev(larger)->first});
+    }
+    if (chains.empty())
         return false;
-    std::map<int, Copy>& copies = found->second.byHalvings;
-    // From the smallest copy that is larger, the full-size one at the latest.
-    const auto larger = copies.lower_bound(halvings);
-    if (larger == copies.begin())
-        return false;
-    const int from = std::prev(larger)->first;
-    Copy* source = &std::prev(larger)->second;
+
     if (framebuffer_ == 0)
         glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glDisable(GL_BLEND);
     program.use();
-
-    for (int times = from + 1; times <= halvings; ++times) {
-        const Copy made = halve(*source, halvedSize(texture->size(), times), program);
-        if (made.name == 0)
-            break;
-        source = &(copies[times] = made);
+    // A step at a time, each copy from the one a step larger, which the step before may have made.
+    for (int times = 1; times <= std::ranges::max(wanted, {}, &Wanted::halvings).halvings; ++times) {
+        std::vector<Halving> step;
+        for (const auto& [copies, each, from] : chains) {
+            const auto source = copies->find(times - 1);
+            if (times > from && times <= each->halvings && !copies->contains(times) &&
+                source != copies->end())
+                step.push_back({copies, &source->second, halvedSize(each->texture->size(), times), times});
+        }
+        halveTogether(step, program);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
     return true;
 }
 
-GlTextures::Copy GlTextures::halve(Copy& source, Size size, GlProgram& program)
+void GlTextures::halveTogether(std::span<Halving> step, GlProgram& program)
 {
-    Copy copy{.filter = GL_LINEAR};
-    glGenTextures(1, &copy.name);
-    glBindTexture(GL_TEXTURE_2D, copy.name);
-    prepareCopy();
-    const auto width = static_cast<GLsizei>(size.width);
-    const auto height = static_cast<GLsizei>(size.height);
-    // In the uploads' format: software GL builds its shaders anew for each format that they sample.
-    const GLint format = takesBgra_ ? GL_BGRA_EXT : GL_RGBA;
-    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        glDeleteTextures(1, &copy.name);
-        return {};
+    // Software GL pays much for each frame buffer that it draws into, so the copies are drawn side by side
+    // into one, row by row, and then copied out.
+    constexpr int widest = 2048;
+    std::vector<PixelBox> places;
+    int right = 0;
+    int top = 0;
+    int rowBottom = 0;
+    std::size_t first = 0;
+    for (std::size_t index = 0; index <= step.size(); ++index) {
+        const bool isLast = index == step.size();
+        const Size size = isLast ? Size{} : step[index].size;
+        const auto width = static_cast<int>(size.width);
+        const auto height = static_cast<int>(size.height);
+        int left = places.empty() ? 0 : places.back().right;
+        int bottom = rowBottom;
+        if (left + width > widest) {
+            left = 0;
+            bottom = rowBottom = top;
+        }
+        if (isLast || bottom + height > widest || width > widest) {
+            drawTogether(step.subspan(first, places.size()), places, {0, 0, right, top}, program);
+            if (isLast)
+                return;
+            first += places.size();
+            places.clear();
+            right = top = rowBottom = left = bottom = 0;
+            if (width > widest || height > widest) {
+                ++first; // left for the pixels, at its first bind
+                continue;
+            }
+        }
+        places.push_back({left, bottom, left + width, bottom + height});
+        right = std::max(right, left + width);
+        top = std::max(top, bottom + height);
     }
+}
 
+void GlTextures::drawTogether(std::span<Halving> step, std::span<const PixelBox> places, PixelBox area,
+                              GlProgram& program)
+{
+    if (step.empty())
+        return;
+    const GLint format = takesBgra_ ? GL_BGRA_EXT : GL_RGBA;
+    unsigned scratch = 0;
+    glGenTextures(1, &scratch);
+    glBindTexture(GL_TEXTURE_2D, scratch);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, area.width(), area.height(), 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scratch, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        glViewport(0, 0, area.width(), area.height());
+        program.setScreen({0, 0, static_cast<float>(area.width()), static_cast<float>(area.height())});
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        for (std::size_t index = 0; index < step.size(); ++index)
+            drawHalving(*step[index].source, places[index]);
+        for (std::size_t index = 0; index < step.size(); ++index)
+            (*step[index].copies)[step[index].times] = copyOut(places[index], format);
+    }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glDeleteTextures(1, &scratch);
+}
+
+void GlTextures::drawHalving(Copy& source, const PixelBox& place)
+{
     // Each pixel of the copy samples the corner where four of the source meet, which filtering averages.
     glBindTexture(GL_TEXTURE_2D, source.name);
     if (source.filter != GL_LINEAR) {
         source.filter = GL_LINEAR;
         setFilter(GL_LINEAR);
     }
-    glViewport(0, 0, width, height);
-    program.setScreen({0, 0, size.width, size.height});
-    const Corner bottomLeft{{0, 0}, {0, 0}};
-    const Corner bottomRight{{size.width, 0}, {1, 0}};
-    const Corner topLeft{{0, size.height}, {0, 1}};
-    const Corner topRight{{size.width, size.height}, {1, 1}};
+    const auto left = static_cast<float>(place.left);
+    const auto right = static_cast<float>(place.right);
+    const auto bottom = static_cast<float>(place.bottom);
+    const auto top = static_cast<float>(place.top);
+    const Corner bottomLeft{{left, bottom}, {0, 0}};
+    const Corner bottomRight{{right, bottom}, {1, 0}};
+    const Corner topLeft{{left, top}, {0, 1}};
+    const Corner topRight{{right, top}, {1, 1}};
     const std::array quad{bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft};
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
     glVertexAttribPointer(GlProgram::positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Corner),
                           &quad[0].position);
     glVertexAttribPointer(GlProgram::uvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), &quad[0].uv);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quad.size()));
+}
+
+GlTextures::Copy GlTextures::copyOut(const PixelBox& place, GLint format)
+{
+    Copy copy{.filter = GL_LINEAR};
+    glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    prepareCopy();
+    // In the uploads' format: software GL builds its shaders anew for each format that they sample.
+    glTexImage2D(GL_TEXTURE_2D, 0, format, place.width(), place.height(), 0, format, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, place.left, place.bottom, place.width(), place.height());
     return copy;
 }
 

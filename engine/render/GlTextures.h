@@ -5,11 +5,14 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 class GlProgram;
+struct PixelBox;
 
 /// The copies of textures that live in one GL context. For the renderer's own use.
 class GlTextures {
@@ -30,10 +33,16 @@ public:
     /// a time, so that a scene, which waits for these uploads, enters at the same frame on every run. Leaves
     /// no texture bound.
     void uploadAhead(std::size_t pixels);
-    /// Makes the halved copy from the full-size one on the GPU, if that is up, so that pixels that have been
-    /// shed are not decoded again for it; true if it did. It draws, so it belongs before a frame's drawing
-    /// begins, which must then set up its own frame buffer, viewport, blending and vertices again.
-    bool makeHalved(const TextureRef& texture, int halvings, GlProgram& program);
+    /// A halved copy that a frame needs.
+    struct Wanted {
+        const Texture* texture;
+        int halvings = 0;
+    };
+    /// Makes the halved copies from the full-size ones on the GPU, where those are up, so that pixels that
+    /// have been shed are not decoded again for them; true if it made any. It draws, so it belongs before a
+    /// frame's drawing begins, which must then set up its own frame buffer, viewport, blending and vertices
+    /// again.
+    bool makeHalved(std::span<const Wanted> wanted, GlProgram& program);
 
 private:
     struct Copy {
@@ -58,8 +67,19 @@ private:
     /// Sends up to so many rows of the partial copy, and says how many it sent. Once it is whole it takes its
     /// place among the copies.
     int sendRows(const TextureRef& texture, int rows);
-    /// Draws the copy into a new one of the given size, which is half its own; none if GL cannot.
-    Copy halve(Copy& source, Size size, GlProgram& program);
+    /// A copy to make from the one a step larger.
+    struct Halving {
+        std::map<int, Copy>* copies;
+        Copy* source;
+        Size size;
+        int times;
+    };
+    void halveTogether(std::span<Halving> step, GlProgram& program);
+    /// Draws the copies at their places in a picture of the area's size, and copies them out of it.
+    void drawTogether(std::span<Halving> step, std::span<const PixelBox> places, PixelBox area,
+                      GlProgram& program);
+    static void drawHalving(Copy& source, const PixelBox& place);
+    static Copy copyOut(const PixelBox& place, int format);
     void upload(const Bitmap& bitmap) const;
     void sendBand(const Bitmap& bitmap, int firstRow, int rows) const;
     static void release(const Entry& entry);

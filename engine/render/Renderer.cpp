@@ -84,6 +84,7 @@ struct Renderer::State {
     /// The last frame drawn, into `kept` or the window.
     DrawList drawn;
     std::vector<PixelBox> batchBounds;
+    std::vector<GlTextures::Wanted> halvingsWanted;
     long long pixelsRedrawn = 0;
     struct Mark {
         std::array<GLubyte, 4> left;
@@ -128,12 +129,13 @@ void Renderer::State::uploadAhead()
 
 void Renderer::State::makeHalvedCopies(const DrawList& list)
 {
-    bool hasDrawn = false;
     for (const DrawList::Batch& batch : list.batches()) {
         if (const DrawList::Material& material = batch.material; material.texture && material.halvings > 0)
-            hasDrawn |=
-                textures.makeHalved(material.texture, material.halvings, programFor({.textured = true}));
+            halvingsWanted.push_back({material.texture.get(), material.halvings});
     }
+    const bool hasDrawn =
+        !halvingsWanted.empty() && textures.makeHalved(halvingsWanted, programFor({.textured = true}));
+    halvingsWanted.clear();
     if (hasDrawn) {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
         describeVertices();

@@ -189,7 +189,7 @@ TEST_F(PictureDecodingTest, APictureShownShrunkAndThenWholeIsDecodedOnce)
     EXPECT_EQ(whole.pixels, frame().pixels);
 }
 
-TEST_F(PictureDecodingTest, APictureShownWholeAndThenShrunkIsDecodedOnce)
+TEST_F(PictureDecodingTest, PicturesShownWholeAndThenShrunkTogetherAreDecodedOnce)
 {
     constexpr const char* FIRST = "Games/Ludo/ui/player/tray_0.png";
     constexpr const char* SECOND = "Games/Ludo/ui/player/tray_2.png";
@@ -203,15 +203,22 @@ TEST_F(PictureDecodingTest, APictureShownWholeAndThenShrunkIsDecodedOnce)
         return renderer.readPixels();
     };
     packageFile("zoom.png", readFile(packagedPath(FIRST)).value());
+    packageFile("zoom2.png", readFile(packagedPath(SECOND)).value());
     auto& sprite = show(make<Sprite>("zoom.png"));
-    sprite.setPosition(visibleCentre());
+    sprite.setPosition({200, 600});
+    auto& other = show(make<Sprite>("zoom2.png"));
+    other.setPosition({500, 600});
     frame();
 
-    // Were it read again, its halved copies would be made of the other one.
+    // Were they read again, their halved copies would be made of each other.
     packageFile("zoom.png", readFile(packagedPath(SECOND)).value());
+    packageFile("zoom2.png", readFile(packagedPath(FIRST)).value());
     sprite.setScale(0.3F);
+    other.setScale(0.2F);
     const Bitmap shrunk = frame();
-    sprite.setFile(FIRST); // never shown whole, so halved from its own pixels
+    // Never shown whole, so halved from their own pixels.
+    sprite.setFile(FIRST);
+    other.setFile(SECOND);
     const Bitmap expected = frame();
 
     int largest = 0;
