@@ -91,13 +91,22 @@ private:
     void onFrame(float seconds) override
     {
         display_.show();
-        engine::KeyValueStore::startWritingBetweenFrames(); // as the host does
         frames_.push_back(std::exchange(handling_, 0) + frame_.milliseconds());
         scenes_.push_back(sceneNumber(stage().scene()));
+        writeStoreBetweenFrames();
         LiveTest::onFrame(seconds);
         // As if the workers kept up with the frames, so that every run has the same frames.
         Texture::awaitDecoding();
+        writeStoreBetweenFrames(); // what the messages set, which the host would set in its frame
         frame_ = {};
+    }
+
+    /// As the host does once a frame is drawn, and as if the write ended while the host sleeps, as the
+    /// decoders are taken to keep up.
+    static void writeStoreBetweenFrames()
+    {
+        engine::KeyValueStore::startWritingBetweenFrames();
+        engine::store().flush();
     }
 
     bool runClientJobs() override
