@@ -129,20 +129,36 @@ bool hides(const PicturePlacement& cover, const PicturePlacement& hidden, float 
         return false;
     const Shape& solid = shapeOfTexture(cover.texture);
     const Shape& seen = shapeOfTexture(hidden.texture);
+
+    // Both are upright, so each axis maps on its own: from the hidden texels to the cover's.
+    const Affine toCover = *worldToCover * hidden.texelToWorld;
+    const Vec2 widening{rim * std::abs(worldToCover->a), rim * std::abs(worldToCover->d)};
+    const auto span = [](float from, float to, float widening) {
+        return std::pair{std::min(from, to) - widening, std::max(from, to) + widening};
+    };
     // How far a texel reaches once the texture is halved and filtered.
     const int reach = (1 << (hidden.halvings + 1)) + 1;
     const auto height = static_cast<int>(seen.rows.size());
     for (int y = 0; y < height; ++y) {
-        const Row& row = seen.rows[y];
-        if (row.seenLeft >= row.seenRight)
+        // What the rows within reach show, which filtering may pull into this one.
+        int left = seen.width;
+        int right = 0;
+        for (int near = std::max(0, y - reach); near < std::min(height, y + reach + 1); ++near) {
+            const Row& row = seen.rows[near];
+            if (row.seenLeft < row.seenRight) {
+                left = std::min(left, row.seenLeft);
+                right = std::max(right, row.seenRight);
+            }
+        }
+        if (left >= right)
             continue;
-        const auto left = static_cast<float>(std::max(0, row.seenLeft - reach));
-        const auto right = static_cast<float>(std::min(seen.width, row.seenRight + reach));
-        const auto top = static_cast<float>(std::max(0, y - reach));
-        const auto bottom = static_cast<float>(std::min(height, y + 1 + reach));
-        const Rect world = hidden.texelToWorld.bounds({left, top, right - left, bottom - top});
-        const Rect widened{world.x - rim, world.y - rim, world.width + 2 * rim, world.height + 2 * rim};
-        if (!isSolidUnder(solid, worldToCover->bounds(widened)))
+        left = std::max(0, left - reach);
+        right = std::min(seen.width, right + reach);
+        const auto [x0, x1] = span(toCover.a * static_cast<float>(left) + toCover.tx,
+                                   toCover.a * static_cast<float>(right) + toCover.tx, widening.x);
+        const auto [y0, y1] = span(toCover.d * static_cast<float>(y) + toCover.ty,
+                                   toCover.d * static_cast<float>(y + 1) + toCover.ty, widening.y);
+        if (!isSolidUnder(solid, {x0, y0, x1 - x0, y1 - y0}))
             return false;
     }
     return true;
