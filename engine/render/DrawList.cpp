@@ -138,6 +138,13 @@ void DrawList::takeBackHiddenBy(const PicturePlacement& cover, Rect bounds)
     lastPicture_ = {};
 }
 
+bool DrawList::isPixelExact(const TextureRef& texture, const Affine& toWorld, Rect target, Rect source,
+                            Paint paint) const
+{
+    return texture && !source.isEmpty() &&
+           materialFor(texture, toWorld * mapping(source, target), paint).isPixelExact;
+}
+
 void DrawList::noteCover(Rect cover)
 {
     const Clip& clip = clips_.back();
@@ -245,9 +252,10 @@ DrawList::Material DrawList::materialFor(const TextureRef& texture, const Affine
 
     const Size size = texture->size();
     const Vec2 corner = toPixels(texelToWorld.apply({}));
-    material.isPixelExact = !paint.filtered && isUpright(texelToWorld) && isWhole(corner.x) &&
-                            isWhole(corner.y) && std::abs(scale.x - 1) * size.width < pixelTolerance &&
-                            std::abs(scale.y - 1) * size.height < pixelTolerance;
+    const bool isExactAlongX = isWhole(corner.x) && std::abs(scale.x - 1) * size.width < pixelTolerance;
+    const bool isExactAlongY = isWhole(corner.y) && std::abs(scale.y - 1) * size.height < pixelTolerance;
+    material.isPixelExact = !paint.filtered && material.halvings == 0 && isUpright(texelToWorld) &&
+                            (isExactAlongX || paint.evenAlongX) && (isExactAlongY || paint.evenAlongY);
     return material;
 }
 

@@ -19,6 +19,9 @@ struct Paint {
     /// Filters the picture even where its texels land on whole pixels, which looks the same there. The
     /// pieces of a nine-slice, some stretched and some not, then share one batch.
     bool filtered = false;
+    /// The picture's texels do not change along that axis, so that stretching it there needs no filtering.
+    bool evenAlongX = false;
+    bool evenAlongY = false;
 };
 
 /// One frame, recorded back to front as clipped triangles, in world points with y upwards.
@@ -40,6 +43,9 @@ public:
 
     /// Draws `source`, in the texture's pixels from its top-left, over `target`.
     void addPicture(const TextureRef& texture, const Affine& toWorld, Rect target, Rect source, Paint paint);
+    /// Whether addPicture() with the same arguments would sample the texture without filtering.
+    bool isPixelExact(const TextureRef& texture, const Affine& toWorld, Rect target, Rect source,
+                      Paint paint) const;
     /// Draws the triangle fan `points` out of a picture that covers (0, 0) to `size`.
     void addFan(const TextureRef& texture, const Affine& toWorld, Size size, std::span<const Vec2> points,
                 Paint paint);

@@ -1,6 +1,7 @@
 #include "Window.h"
 #include "render/DrawList.h"
 #include "render/Renderer.h"
+#include "scene/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -264,6 +265,50 @@ TEST(CoverTest, APieceTakesBackTheHaloRightBeneathItWhenItHidesEveryPixelOfIt)
         // Off the diagonals of the quads, which count twice.
         EXPECT_EQ(layersAt(taken, middle + Vec2{2, 5}), each.isTakenBack ? 2 : 3) << each.name;
         EXPECT_EQ(drawn(taken).pixels, drawn(record(false)).pixels) << each.name;
+    }
+}
+
+/// A nine-slice's picture, 32 wide and high with borders of 8: its colour changes across the borders, and
+/// in its middle only along y, unless `isEven` is false.
+Picture framedPicture(bool isEven)
+{
+    constexpr int side = 32;
+    const auto band = [&](int at) { return at < 7 ? at : at > 24 ? at - 16 : isEven ? 7 : at; };
+    Bitmap bitmap = Bitmap::blank(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const bool isRim = std::min({x, y, side - 1 - x, side - 1 - y}) < 2;
+            const std::uint32_t alpha = isRim ? 128 : 255;
+            const auto red = static_cast<std::uint32_t>(band(x) * 8 * alpha / 255);
+            const auto green = static_cast<std::uint32_t>(band(y) * 8 * alpha / 255);
+            bitmap.pixels[static_cast<std::size_t>(y) * side + x] = alpha << 24 | green << 8 | red;
+        }
+    }
+    return {std::make_shared<Texture>(std::move(bitmap)), {8, 8, 8, 8}};
+}
+
+TEST(CoverTest, AStretchedNineSliceSkipsTheFilterOnlyWhereItsMiddleIsEven)
+{
+    const struct {
+        const char* name;
+        bool isEven;
+        Rect target;
+        bool isExact;
+    } cases[] = {
+        {"even, on whole pixels", true, {20, 30, 300, 120}, true},
+        {"even, squeezed below its borders", true, {20, 30, 12, 120}, false},
+        {"even, between pixels", true, {20.5F, 30, 300, 120}, false},
+        {"changing along its middle", false, {20, 30, 300, 120}, false},
+    };
+    for (const auto& each : cases) {
+        const Picture picture = framedPicture(each.isEven);
+        DrawList sharp = recorded([&](DrawList& list) { picture.draw(list, {}, each.target, {}); });
+        DrawList smooth =
+            recorded([&](DrawList& list) { picture.draw(list, {}, each.target, {.filtered = true}); });
+        EXPECT_EQ(sharp.batches().size(), 2U) << each.name << ": the ground and one batch";
+        EXPECT_EQ(sharp.batches().back().material.isPixelExact, each.isExact) << each.name;
+        const Bitmap shown = drawn(sharp);
+        EXPECT_TRUE(shown.pixels == drawn(smooth).pixels) << each.name;
     }
 }
 
