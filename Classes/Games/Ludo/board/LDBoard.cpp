@@ -17,6 +17,18 @@ int levelOf(LDBoard::Owner owner)
     return owner == LDBoard::Owner::Own ? OWN_LEVEL : 1;
 }
 
+/// Holds the pieces. Pictures of a kind among them draw as one wherever nothing between them overlaps,
+/// so that the pieces and their halos do not take a batch each.
+class PieceLayer : public Node {
+protected:
+    void drawWithChildren(DrawList& list, const DrawState& state, const DrawState& forChildren) override
+    {
+        list.pushRows();
+        Node::drawWithChildren(list, state, forChildren);
+        list.pop();
+    }
+};
+
 } // namespace
 
 LDBoard::LDBoard(int nearColour)
@@ -25,7 +37,7 @@ LDBoard::LDBoard(int nearColour)
     turntable.add<Sprite>("Games/Ludo/game/checker_board.png")
         .setName("checker_board")
         .setPosition(PICTURE_OFFSET);
-    pieceLayer_ = &add<Node>();
+    pieceLayer_ = &add<PieceLayer>();
 }
 
 void LDBoard::addPieces(int seat, const std::vector<LD_CHESS_INFO>& pieces, Owner owner)

@@ -45,6 +45,24 @@ TEST_F(LDBoardTest, HoweverItIsTurnedEachYardLiesUnderThePiecesOfItsColour)
     }
 }
 
+TEST_F(LDBoardTest, ThePiecesOfAColourDrawTogetherThoughTheirHalosLieBetweenThem)
+{
+    LDBoard& board = show(make<LDBoard>(0));
+    board.setPosition(visibleCentre());
+    for (int colour = 0; colour < LDSquare::AREAS; ++colour)
+        board.addPieces(colour, ludo::yardPieces(colour), LDBoard::Owner::Shared);
+    // At rest a halo peeks out from under its piece.
+    board.setChessStatus(false);
+
+    DrawList list;
+    stage().record(list);
+    const auto drawsPieces = [](const DrawList::Batch& batch) {
+        return batch.material.texture && batch.material.texture->path().find("/chess_") != std::string::npos;
+    };
+    // A piece's halo peeks out beside its neighbour in the yard, which may keep one piece apart.
+    EXPECT_LE(std::ranges::count_if(list.batches(), drawsPieces), 2 * LDSquare::AREAS);
+}
+
 TEST_F(LDBoardTest, APieceJoinsTwoRequestsIntoOneWalkAndIgnoresASquareThatItCannotReach)
 {
     LDChess& piece = show(LDChess::createWithInfo(0, {.chessId = 101, .chessArea = 3, .gridPos = 9}));
