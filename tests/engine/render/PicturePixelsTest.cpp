@@ -37,6 +37,7 @@ TEST_P(PicturePixelsTest, APictureLetsGoOfItsPixelsOnceItsCopyIsUp)
 
 INSTANTIATE_TEST_SUITE_P(SmallAndLarge, PicturePixelsTest,
                          testing::Values(Pair{"Common/ui/icon_coin.png", "Common/ui/icon_diamond.png"},
-                                         Pair{"Games/Ludo/game/bg.png", "Games/Ludo/match/bg.png"}));
+                                         Pair{"Hall/ui/battle/ludo_two.png",
+                                              "Hall/ui/battle/ludo_four.png"}));
 
 } // namespace
