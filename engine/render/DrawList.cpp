@@ -77,17 +77,21 @@ void DrawList::addPicture(const TextureRef& texture, const Affine& toWorld, Rect
                   source.height / size.height};
     const Affine texelToWorld = toWorld * mapping(source, target);
     const Material material = materialFor(texture, texelToWorld, paint);
-    const bool isWhole = source == Rect::of(size);
     if (paint.color.a == 255 && material.halvings == 0 && isUpright(toWorld)) {
-        if (isWhole)
-            takeBackHiddenBy({texture, texelToWorld}, toWorld.bounds(target));
+        takeBackHiddenBy({texture, texelToWorld, source}, toWorld.bounds(target));
         noteCover(texelToWorld.bounds(texture->solidArea().intersection(source)));
     }
     const auto first = static_cast<int>(vertices_.size());
     if (!addWithOpaqueMiddle(material, toWorld, target, source))
         addQuad(material, toWorld, target, uv);
-    if (isWhole && isUpright(toWorld))
-        lastPicture_ = {texture, texelToWorld, material.halvings, first, static_cast<int>(vertices_.size())};
+    if (isUpright(toWorld))
+        lastPicture_ = {texture,
+                        texelToWorld,
+                        source,
+                        toWorld.bounds(target),
+                        material.halvings,
+                        first,
+                        static_cast<int>(vertices_.size())};
 }
 
 bool DrawList::addWithOpaqueMiddle(const Material& material, const Affine& toWorld, Rect target, Rect source)
@@ -127,8 +131,11 @@ void DrawList::takeBackHiddenBy(const PicturePlacement& cover, Rect bounds)
     const bool isFree =
         hiddenBefore_ <= hidden.first && (covers_.empty() || covers_.back().hidesBefore <= hidden.first);
     const bool isDrawnWhole = clip.tiles.empty() && clip.masks.empty() && encloses(clip.bounds, bounds);
-    if (!isLast || !isFree || !isDrawnWhole ||
-        !hides(cover, {hidden.texture, hidden.texelToWorld, hidden.halvings}, 1 / pixelsPerPoint_))
+    // What reaches beyond the cover is seen, or clear and cheap to draw: either way it stays.
+    const bool isWithin = encloses(bounds, hidden.bounds);
+    if (!isLast || !isFree || !isDrawnWhole || !isWithin ||
+        !hides(cover, {hidden.texture, hidden.texelToWorld, hidden.source, hidden.halvings},
+               1 / pixelsPerPoint_))
         return;
     vertices_.resize(hidden.first);
     while (!batches_.empty() && batches_.back().firstVertex >= hidden.first)

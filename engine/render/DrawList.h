@@ -167,10 +167,12 @@ private:
     int hiddenBefore_ = 0;
     /// How many rows have been pushed in this frame.
     int rowsPushed_ = 0;
-    /// A whole upright picture, and the vertices that it ends; for the next one to hide.
+    /// An upright picture, and the vertices that it ends; for the next one to hide.
     struct LastPicture {
         TextureRef texture;
         Affine texelToWorld;
+        Rect source;
+        Rect bounds;
         int halvings = 0;
         int first = 0;
         int end = 0;

@@ -2,15 +2,18 @@
 
 #include "base/Service.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <array>
+#include <map>
 
 namespace engine {
 namespace {
 
-/// Pictures up to this size keep their pixels once they are uploaded, and their shape is quick to find.
-constexpr float mostTexels = 128 * 128;
+/// Pictures up to this size are quick to take the shape of, in textures up to the larger one.
+constexpr int mostTexels = 128 * 128;
+constexpr int mostTextureTexels = 512 * 512;
 
-/// One row of a picture, in texels from the left; each span is empty when its ends meet.
+/// One row of a picture, in texels from the texture's left; each span is empty when its ends meet.
 struct Row {
     /// Where a sample, filtered or not, is opaque.
     int solidLeft = 0;
@@ -20,9 +23,26 @@ struct Row {
     int seenRight = 0;
 };
 
+/// Texels from the texture's top left; the far edges are excluded.
+struct Area {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    auto operator<=>(const Area&) const = default;
+};
+
+/// The rows of a picture's area, and the row on either side of it, which filtering reaches into.
 struct Shape {
-    int width = 0;
+    Area area;
+    int firstRow = 0;
     std::vector<Row> rows;
+
+    const Row* row(int y) const
+    {
+        const int at = y - firstRow;
+        return at >= 0 && at < std::ssize(rows) ? &rows[at] : nullptr;
+    }
 };
 
 bool isOpaque(std::uint32_t pixel)
@@ -31,41 +51,57 @@ bool isOpaque(std::uint32_t pixel)
 }
 
 /// A sample between texels mixes its nearest four, so a texel counts as solid when it and all eight
-/// around it are opaque. Beyond the edges the edge texels repeat, as GL samples them.
-Shape shapeOf(const Bitmap& bitmap)
+/// around it are opaque. Beyond the texture's edges the edge texels repeat, as GL samples them.
+bool isSolid(const Bitmap& bitmap, int x, int y)
 {
-    const int width = bitmap.width;
-    const int height = bitmap.height;
-    const auto clamped = [](int at, int size) { return std::clamp(at, 0, size - 1); };
-    std::vector<bool> opaqueColumn(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            opaqueColumn[static_cast<std::size_t>(y) * width + x] =
-                isOpaque(bitmap.at(x, clamped(y - 1, height))) && isOpaque(bitmap.at(x, y)) &&
-                isOpaque(bitmap.at(x, clamped(y + 1, height)));
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int nearX = std::clamp(x + dx, 0, bitmap.width - 1);
+            const int nearY = std::clamp(y + dy, 0, bitmap.height - 1);
+            if (!isOpaque(bitmap.at(nearX, nearY)))
+                return false;
         }
     }
+    return true;
+}
 
-    Shape shape{width, std::vector<Row>(static_cast<std::size_t>(height))};
-    for (int y = 0; y < height; ++y) {
-        const auto column = [&](int x) {
-            return opaqueColumn[static_cast<std::size_t>(y) * width + clamped(x, width)];
-        };
-        Row& row = shape.rows[y];
-        for (int x = 0, runStart = 0; x < width; ++x) {
-            const bool isSolid = column(x - 1) && column(x) && column(x + 1);
-            if (!isSolid)
-                runStart = x + 1;
-            else if (x + 1 - runStart > row.solidRight - row.solidLeft)
-                row = {runStart, x + 1, 0, 0};
-        }
-        for (int x = 0; x < width; ++x) {
-            if (bitmap.at(x, y) >> 24 == 0)
-                continue;
-            if (row.seenLeft == row.seenRight)
-                row.seenLeft = x;
-            row.seenRight = x + 1;
-        }
+/// The longest run of solid texels in the area's row `y`.
+std::pair<int, int> solidRun(const Bitmap& bitmap, Area area, int y)
+{
+    std::pair<int, int> longest;
+    for (int x = area.left, runStart = area.left; x < area.right; ++x) {
+        if (!isSolid(bitmap, x, y))
+            runStart = x + 1;
+        else if (x + 1 - runStart > longest.second - longest.first)
+            longest = {runStart, x + 1};
+    }
+    return longest;
+}
+
+/// Where row `y` shows anything, within the area and a texel either side of it.
+std::pair<int, int> seenSpan(const Bitmap& bitmap, Area area, int y)
+{
+    std::pair<int, int> seen;
+    for (int x = std::max(0, area.left - 1); x < std::min(bitmap.width, area.right + 1); ++x) {
+        if (bitmap.at(x, y) >> 24 == 0)
+            continue;
+        if (seen.first == seen.second)
+            seen.first = x;
+        seen.second = x + 1;
+    }
+    return seen;
+}
+
+Shape shapeOf(const Bitmap& bitmap, Area area)
+{
+    const int firstRow = std::max(0, area.top - 1);
+    const int endRow = std::min(bitmap.height, area.bottom + 1);
+    Shape shape{area, firstRow, std::vector<Row>(static_cast<std::size_t>(endRow - firstRow))};
+    for (int y = firstRow; y < endRow; ++y) {
+        const bool isInside = y >= area.top && y < area.bottom;
+        const auto [solidLeft, solidRight] = isInside ? solidRun(bitmap, area, y) : std::pair{0, 0};
+        const auto [seenLeft, seenRight] = seenSpan(bitmap, area, y);
+        shape.rows[y - firstRow] = {solidLeft, solidRight, seenLeft, seenRight};
     }
     return shape;
 }
@@ -75,7 +111,7 @@ struct Known {
     Shape shape;
 };
 
-using Shapes = std::unordered_map<const Texture*, Known>;
+using Shapes = std::map<std::pair<const Texture*, Area>, Known>;
 
 Shapes& shapes()
 {
@@ -83,23 +119,62 @@ Shapes& shapes()
     return *lazyService(instance);
 }
 
-const Shape& shapeOfTexture(const TextureRef& texture)
+/// The texels that `source` covers, if it lies on whole ones and is small enough to look at.
+std::optional<Area> areaOf(const Texture& texture, Rect source)
+{
+    const Area area{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.right()),
+                    static_cast<int>(source.top())};
+    const bool isWhole =
+        static_cast<float>(area.left) == source.x && static_cast<float>(area.top) == source.y &&
+        static_cast<float>(area.right) == source.right() && static_cast<float>(area.bottom) == source.top();
+    const Size size = texture.size();
+    const bool isSmall = (area.right - area.left) * (area.bottom - area.top) <= mostTexels &&
+                         size.width * size.height <= mostTextureTexels;
+    return isWhole && isSmall ? std::optional(area) : std::nullopt;
+}
+
+const Shape& shapeOfTexture(const TextureRef& texture, Area area)
 {
     Shapes& known = shapes();
-    auto found = known.find(texture.get());
+    const std::pair key{texture.get(), area};
+    auto found = known.find(key);
     if (found != known.end() && found->second.texture.lock() == texture)
         return found->second.shape;
     // Pictures come and go with the scenes; forget those that have gone.
-    if (found == known.end() && known.size() >= known.bucket_count())
-        std::erase_if(known, [](const auto& entry) { return entry.second.texture.expired(); });
-    return known.insert_or_assign(texture.get(), Known{texture, shapeOf(texture->bitmap())})
-        .first->second.shape;
+    std::erase_if(known, [](const auto& entry) { return entry.second.texture.expired(); });
+    return known.insert_or_assign(key, Known{texture, shapeOf(texture->bitmap(), area)}).first->second.shape;
 }
 
-bool fits(const Texture& texture)
+/// A verdict of hides(), kept since most pieces lie still from frame to frame.
+struct Verdict {
+    std::weak_ptr<const Texture> cover;
+    std::weak_ptr<const Texture> hidden;
+    Area coverArea;
+    Area hiddenArea;
+    int halvings = 0;
+    std::array<float, 6> placing{};
+    bool isHidden = false;
+
+    bool isFor(const Verdict& other) const
+    {
+        const auto same = [](const std::weak_ptr<const Texture>& a, const std::weak_ptr<const Texture>& b) {
+            return !a.owner_before(b) && !b.owner_before(a);
+        };
+        return coverArea == other.coverArea && hiddenArea == other.hiddenArea && halvings == other.halvings &&
+               placing == other.placing && same(cover, other.cover) && same(hidden, other.hidden);
+    }
+};
+
+/// The latest verdicts, newest last.
+struct Verdicts {
+    static constexpr std::size_t kept = 64;
+    std::vector<Verdict> latest;
+};
+
+Verdicts& verdicts()
 {
-    const Size size = texture.size();
-    return size.width * size.height <= mostTexels;
+    static Verdicts* instance = nullptr;
+    return *lazyService(instance);
 }
 
 /// Whether every texel that `texels` touches is solid.
@@ -109,10 +184,12 @@ bool isSolidUnder(const Shape& shape, Rect texels)
     const auto right = static_cast<int>(std::ceil(texels.right()));
     const auto top = static_cast<int>(std::floor(texels.y));
     const auto bottom = static_cast<int>(std::ceil(texels.top()));
-    if (left < 0 || top < 0 || right > shape.width || bottom > std::ssize(shape.rows))
+    const Area& area = shape.area;
+    if (left < area.left || top < area.top || right > area.right || bottom > area.bottom)
         return false;
     for (int y = top; y < bottom; ++y) {
-        if (shape.rows[y].solidLeft > left || shape.rows[y].solidRight < right)
+        const Row& row = *shape.row(y);
+        if (row.solidLeft > left || row.solidRight < right)
             return false;
     }
     return true;
@@ -120,40 +197,65 @@ bool isSolidUnder(const Shape& shape, Rect texels)
 
 } // namespace
 
+namespace {
+
+bool isHiddenUnder(const Shape& solid, const Shape& seen, const Affine& toCover, Vec2 widening, int halvings);
+
+} // namespace
+
 bool hides(const PicturePlacement& cover, const PicturePlacement& hidden, float rim)
 {
-    if (!fits(*cover.texture) || !fits(*hidden.texture))
-        return false;
+    const std::optional<Area> coverArea = areaOf(*cover.texture, cover.source);
+    const std::optional<Area> hiddenArea = areaOf(*hidden.texture, hidden.source);
     const std::optional<Affine> worldToCover = cover.texelToWorld.inverse();
-    if (!worldToCover)
+    if (!coverArea || !hiddenArea || !worldToCover)
         return false;
-    const Shape& solid = shapeOfTexture(cover.texture);
-    const Shape& seen = shapeOfTexture(hidden.texture);
-
     // Both are upright, so each axis maps on its own: from the hidden texels to the cover's.
     const Affine toCover = *worldToCover * hidden.texelToWorld;
     const Vec2 widening{rim * std::abs(worldToCover->a), rim * std::abs(worldToCover->d)};
+
+    Verdict verdict{cover.texture,   hidden.texture,
+                    *coverArea,      *hiddenArea,
+                    hidden.halvings, {toCover.a, toCover.d, toCover.tx, toCover.ty, widening.x, widening.y}};
+    std::vector<Verdict>& latest = verdicts().latest;
+    const auto known = std::ranges::find_if(latest, [&](const Verdict& each) { return each.isFor(verdict); });
+    if (known != latest.end())
+        return known->isHidden;
+    verdict.isHidden =
+        isHiddenUnder(shapeOfTexture(cover.texture, *coverArea), shapeOfTexture(hidden.texture, *hiddenArea),
+                      toCover, widening, hidden.halvings);
+    if (latest.size() == Verdicts::kept)
+        latest.erase(latest.begin());
+    latest.push_back(verdict);
+    return verdict.isHidden;
+}
+
+namespace {
+
+bool isHiddenUnder(const Shape& solid, const Shape& seen, const Affine& toCover, Vec2 widening, int halvings)
+{
     const auto span = [](float from, float to, float widening) {
         return std::pair{std::min(from, to) - widening, std::max(from, to) + widening};
     };
     // How far a texel reaches once the texture is halved and filtered.
-    const int reach = (1 << (hidden.halvings + 1)) + 1;
-    const auto height = static_cast<int>(seen.rows.size());
-    for (int y = 0; y < height; ++y) {
+    const int reach = (1 << (halvings + 1)) + 1;
+    const Area& area = seen.area;
+    for (int y = area.top; y < area.bottom; ++y) {
         // What the rows within reach show, which filtering may pull into this one.
-        int left = seen.width;
-        int right = 0;
-        for (int near = std::max(0, y - reach); near < std::min(height, y + reach + 1); ++near) {
-            const Row& row = seen.rows[near];
-            if (row.seenLeft < row.seenRight) {
-                left = std::min(left, row.seenLeft);
-                right = std::max(right, row.seenRight);
+        int left = area.right;
+        int right = area.left;
+        for (int near = y - reach; near <= y + reach; ++near) {
+            const Row* row = seen.row(near);
+            if (row && row->seenLeft < row->seenRight) {
+                left = std::min(left, row->seenLeft);
+                right = std::max(right, row->seenRight);
             }
         }
+        // Nothing is drawn beyond the picture's own area.
+        left = std::max(area.left, left - reach);
+        right = std::min(area.right, right + reach);
         if (left >= right)
             continue;
-        left = std::max(0, left - reach);
-        right = std::min(seen.width, right + reach);
         const auto [x0, x1] = span(toCover.a * static_cast<float>(left) + toCover.tx,
                                    toCover.a * static_cast<float>(right) + toCover.tx, widening.x);
         const auto [y0, y1] = span(toCover.d * static_cast<float>(y) + toCover.ty,
@@ -163,5 +265,7 @@ bool hides(const PicturePlacement& cover, const PicturePlacement& hidden, float 
     }
     return true;
 }
+
+} // namespace
 
 } // namespace engine

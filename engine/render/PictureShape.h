@@ -8,18 +8,20 @@
 
 namespace engine {
 
-/// A whole texture drawn upright.
+/// A part of a texture drawn upright.
 struct PicturePlacement {
     const TextureRef& texture;
     /// From the texture's pixels, with y downwards, to world points.
     const Affine& texelToWorld;
+    /// What it draws of the texture, in pixels from the top left.
+    Rect source;
     /// How many times the texture is halved before it is sampled.
     int halvings = 0;
 };
 
 /// Whether `cover`, drawn opaque and filtered or not, leaves nothing of `hidden` to be seen, even where
 /// rounding moves an edge by `rim` world points. Both must be upright; `cover` must not be halved. False
-/// when it cannot be told cheaply, as for a large texture.
+/// when it cannot be told cheaply, as for a large picture or one that does not lie on whole texels.
 bool hides(const PicturePlacement& cover, const PicturePlacement& hidden, float rim);
 
 } // namespace engine

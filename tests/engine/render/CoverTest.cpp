@@ -233,6 +233,13 @@ TEST(CoverTest, ALargePictureWithAClearRimIsBlendedOnlyAtItsRim)
 TEST(CoverTest, APieceTakesBackTheHaloRightBeneathItWhenItHidesEveryPixelOfIt)
 {
     const TextureRef piece = disc(64);
+    // The piece packed to the right of a clear picture, as the build packs pictures side by side.
+    Bitmap pair = Bitmap::blank(128, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 64; x < 128; ++x)
+            pair.pixels[static_cast<std::size_t>(y) * 128 + x] = piece->bitmap().at(x - 64, y);
+    }
+    const TextureRef packed = std::make_shared<Texture>(std::move(pair));
     const TextureRef halo = disc(40);
     const Rect place{100.4F, 100.4F, 64, 64};
     const Vec2 middle = place.centre();
@@ -242,10 +249,13 @@ TEST(CoverTest, APieceTakesBackTheHaloRightBeneathItWhenItHidesEveryPixelOfIt)
         Paint haloPaint;
         Paint piecePaint;
         bool isTakenBack;
+        bool isPacked = false;
     } cases[] = {
         {"a translucent halo well inside", 40, {{255, 255, 0, 180}}, {}, true},
         {"a halo shrunk so far that a halved copy is drawn", 16, {}, {}, true},
+        {"a halo under a packed piece", 40, {}, {}, true, true},
         {"a halo that shows around the piece", 70, {}, {}, false},
+        {"a halo that shows around a packed piece", 70, {}, {}, false, true},
         {"a halo under a translucent piece", 40, {}, {{255, 255, 255, 254}}, false},
     };
     for (const auto& each : cases) {
@@ -258,7 +268,10 @@ TEST(CoverTest, APieceTakesBackTheHaloRightBeneathItWhenItHidesEveryPixelOfIt)
                 const Rect whole = SCREEN;
                 if (!mayTakeBack)
                     list.pushClip(std::span(&whole, 1));
-                drawWhole(list, piece, {}, place, each.piecePaint);
+                if (each.isPacked)
+                    list.addPicture(packed, {}, place, {64, 0, 64, 64}, each.piecePaint);
+                else
+                    drawWhole(list, piece, {}, place, each.piecePaint);
             });
         };
         const DrawList taken = record(true);
