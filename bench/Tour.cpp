@@ -12,6 +12,7 @@
 #include "harness/Memory.h"
 #include "harness/ProbedProgram.h"
 #include "harness/Samples.h"
+#include "storage/BackgroundWrites.h"
 #include "storage/KeyValueStore.h"
 #include "support/DominoPlayer.h"
 #include "support/LiveTest.h"
@@ -51,9 +52,11 @@ public:
     {
         setAudioPlayer(nullptr);
         Texture::decodeInBackground(true);
+        engine::writeInBackground(true);
     }
     ~Tour() override
     {
+        engine::writeInBackground(false);
         TearDown();
         Texture::decodeInBackground(false);
     }
@@ -101,12 +104,13 @@ private:
         frame_ = {};
     }
 
-    /// As the host does once a frame is drawn, and as if the write ended while the host sleeps, as the
+    /// As the host does once a frame is drawn, and as if the writes ended while the host sleeps, as the
     /// decoders are taken to keep up.
     static void writeStoreBetweenFrames()
     {
         engine::KeyValueStore::startWritingBetweenFrames();
         engine::store().flush();
+        engine::awaitBackgroundWrites();
     }
 
     bool runClientJobs() override

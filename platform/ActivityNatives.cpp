@@ -5,6 +5,7 @@
 #include "core/AppDelegate.h"
 #include "jni/Jni.h"
 #include "render/Texture.h"
+#include "storage/BackgroundWrites.h"
 #include "storage/Files.h"
 #include "text/Fonts.h"
 
@@ -71,6 +72,8 @@ JNIEXPORT void JNICALL Java_com_quontaplay_AppActivity_launchGame(JNIEnv* env, j
     try {
         // Scenes then wait for their pictures while the one on show goes on.
         Texture::decodeInBackground(true);
+        // Files the answers bring are written while the frames go on.
+        writeInBackground(true);
         // The fonts are set up while the window opens, which takes the longest.
         fonts::prepareInBackground();
         host.emplace(application, hostOptions);
@@ -87,6 +90,7 @@ JNIEXPORT jboolean JNICALL Java_com_quontaplay_AppActivity_runFrame(JNIEnv*, jcl
 JNIEXPORT void JNICALL Java_com_quontaplay_AppActivity_endGame(JNIEnv*, jclass)
 {
     host.reset();
+    awaitBackgroundWrites();
 }
 
 } // extern "C"

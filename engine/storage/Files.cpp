@@ -1,5 +1,7 @@
 #include "storage/Files.h"
 
+#include "storage/BackgroundWrites.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -66,16 +68,19 @@ fs::path writablePath(std::string_view path)
 
 bool writableFileExists(std::string_view path)
 {
+    awaitBackgroundWrites();
     return isRegularFile(writablePath(path));
 }
 
 std::optional<std::string> readWritableFile(std::string_view path)
 {
+    awaitBackgroundWrites();
     return readFile(writablePath(path));
 }
 
 bool writeWritableFile(std::string_view path, std::string_view content)
 {
+    awaitBackgroundWrites(); // which would otherwise land after this one
     return replaceFile(writablePath(path), content);
 }
 

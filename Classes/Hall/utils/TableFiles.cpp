@@ -2,9 +2,8 @@
 
 #include "Hall/utils/ApiAnswer.h"
 #include "core/utils/TextUtils.h"
+#include "storage/BackgroundWrites.h"
 #include "storage/Files.h"
-
-#include <tuple>
 
 namespace {
 
@@ -17,7 +16,7 @@ std::string defaultText(const std::string& name)
 
 void writeTableFile(const std::string& name, std::string_view text)
 {
-    std::ignore = engine::writeWritableFile(name, upToFirstNul(text));
+    engine::writeWritableFileInBackground(name, std::string(upToFirstNul(text)));
 }
 
 void copyDefaultTableFile(const std::string& name)

@@ -1,9 +1,13 @@
+#include "storage/BackgroundWrites.h"
 #include "storage/Files.h"
 #include "storage/Json.h"
 #include "storage/JsonFileReading.h"
 #include "storage/KeyValueStore.h"
 #include "storage/PropertyList.h"
 #include "support/StageTest.h"
+
+#include <atomic>
+#include <future>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -66,6 +70,27 @@ TEST_F(StorageTest, AStoreWrittenBetweenFramesIsOnTheDiskByTheNextAndAFailedWrit
     setWriteGate({});
     EXPECT_TRUE(store().flush());
     EXPECT_EQ(stored()["id"], Value(2));
+}
+
+TEST_F(StorageTest, AWriteInTheBackgroundLeavesTheFrameAndNobodyReadsWhatItReplaces)
+{
+    // The first write is held at the disk; the second would land before it, were they not in order.
+    std::promise<void> disk;
+    std::atomic<int> writesStarted = 0;
+    setWriteGate([held = disk.get_future().share(), &writesStarted](WriteStep step) {
+        if (step == WriteStep::Create && writesStarted++ == 0)
+            held.wait_for(std::chrono::seconds(2));
+        return true;
+    });
+    writeInBackground(true);
+    writeWritableFileInBackground("tables/rates", "first");
+    writeWritableFileInBackground("tables/rates", "second");
+
+    EXPECT_FALSE(fs::exists(writablePath("tables/rates")));
+    disk.set_value();
+    EXPECT_EQ(readWritableFile("tables/rates"), "second");
+    writeInBackground(false);
+    setWriteGate({});
 }
 
 TEST_F(StorageTest, ADamagedStoreIsSetAside)
