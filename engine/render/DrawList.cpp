@@ -82,8 +82,7 @@ void DrawList::addPicture(const TextureRef& texture, const Affine& toWorld, Rect
         noteCover(texelToWorld.bounds(texture->solidArea().intersection(source)));
     }
     const auto first = static_cast<int>(vertices_.size());
-    if (!addWithOpaqueMiddle(material, toWorld, target, source))
-        addQuad(material, toWorld, target, uv);
+    addQuad(material, toWorld, target, uv);
     if (isUpright(toWorld))
         lastPicture_ = {texture,
                         texelToWorld,
@@ -92,34 +91,6 @@ void DrawList::addPicture(const TextureRef& texture, const Affine& toWorld, Rect
                         material.halvings,
                         first,
                         static_cast<int>(vertices_.size())};
-}
-
-bool DrawList::addWithOpaqueMiddle(const Material& material, const Affine& toWorld, Rect target, Rect source)
-{
-    const TextureRef& texture = material.texture;
-    if (!material.isPixelExact || material.color.a != 255 || material.isOpaque())
-        return false;
-    const Rect middle = texture->solidArea().intersection(source);
-    if (middle.width * middle.height < leastCoverShare * screen_.width * screen_.height)
-        return false;
-
-    const Affine texelToTarget = mapping(source, target);
-    const Size size = texture->size();
-    const auto addPart = [&](const Material& part, Rect texels) {
-        if (!texels.isEmpty())
-            addQuad(part, toWorld, texelToTarget.bounds(texels),
-                    {texels.x / size.width, texels.y / size.height, texels.width / size.width,
-                     texels.height / size.height});
-    };
-    Material solid = material;
-    solid.isSolid = true;
-    addPart(solid, middle);
-    // Texels count from the top, so a rectangle's top() is its lowest row.
-    addPart(material, {source.x, source.y, source.width, middle.y - source.y});
-    addPart(material, {source.x, middle.top(), source.width, source.top() - middle.top()});
-    addPart(material, {source.x, middle.y, middle.x - source.x, middle.height});
-    addPart(material, {middle.right(), middle.y, source.right() - middle.right(), middle.height});
-    return true;
 }
 
 void DrawList::takeBackHiddenBy(const PicturePlacement& cover, Rect bounds)

@@ -96,10 +96,8 @@ public:
         int halvings = 0;
         /// Whether each texel lands on exactly one pixel, so that no filtering is needed.
         bool isPixelExact = false;
-        /// Whether it draws only texels that are opaque, from a picture that is not opaque everywhere.
-        bool isSolid = false;
 
-        bool isOpaque() const { return color.a == 255 && (!texture || isSolid || texture->isOpaque()); }
+        bool isOpaque() const { return color.a == 255 && (!texture || texture->isOpaque()); }
         bool operator==(const Material&) const = default;
     };
 
@@ -143,9 +141,6 @@ private:
 
     Material materialFor(const TextureRef& texture, const Affine& texelToWorld, Paint paint) const;
     void addQuad(const Material& material, const Affine& toWorld, Rect target, Rect uv);
-    /// Draws the opaque middle of a large picture apart from its rim, so that GL blends only the rim.
-    /// False, with nothing drawn, where that does not pay or could change a pixel.
-    bool addWithOpaqueMiddle(const Material& material, const Affine& toWorld, Rect target, Rect source);
     void addPolygon(const Material& material, std::span<const Vertex> corners);
     void appendTriangles(const Material& material, std::span<const Vertex> corners);
     /// Notes that `cover`, drawn next, hides what lies beneath it, wherever that is sure.

@@ -206,30 +206,6 @@ TEST(CoverTest, AlikePicturesInRowsShareABatchWhereNothingBetweenThemOverlaps)
     }
 }
 
-TEST(CoverTest, ALargePictureWithAClearRimIsBlendedOnlyAtItsRim)
-{
-    const TextureRef framed = sheet(200, 6);
-    const DrawList list = recorded([&](DrawList& list) {
-        drawWhole(list, framed, {}, {100, 100, 200, 200});
-    });
-    const auto blendsFramed = [&](const DrawList::Batch& batch) {
-        return batch.material.texture == framed && !batch.material.isOpaque();
-    };
-    EXPECT_EQ(std::ranges::count_if(list.batches(), blendsFramed), 1);
-    EXPECT_EQ(list.batches().size(), 3U) << "the ground, the middle and the rim";
-
-    // Where the picture is clear the ground shows, elsewhere the picture's own texel.
-    const Bitmap shown = drawn(list);
-    for (int y = 0; y < SIDE; ++y) {
-        for (int x = 0; x < SIDE; ++x) {
-            const bool isOnPicture = x >= 100 && x < 300 && y >= 100 && y < 300;
-            const std::uint32_t texel = isOnPicture ? framed->bitmap().at(x - 100, y - 100) : 0;
-            const std::uint32_t expected = texel >> 24 == 0xFF ? texel : 0xFFFF0000;
-            ASSERT_EQ(shown.at(x, y), expected) << x << ", " << y;
-        }
-    }
-}
-
 TEST(CoverTest, APieceTakesBackTheHaloRightBeneathItWhenItHidesEveryPixelOfIt)
 {
     const TextureRef piece = disc(64);
