@@ -14,6 +14,36 @@ namespace {
 
 constexpr const char* LARGE_PICTURE = "Hall/ui/main/bg_hall.png";
 
+/// Two trays in different colours.
+constexpr const char* FIRST = "Games/Ludo/ui/player/tray_0.png";
+constexpr const char* SECOND = "Games/Ludo/ui/player/tray_2.png";
+
+/// The stage drawn in a hidden window, as the view draws it.
+class DrawnStage {
+public:
+    void draw()
+    {
+        DrawList list;
+        stage().record(list);
+        renderer_.draw(list, WIDTH, HEIGHT);
+    }
+    /// Draws a frame and reads it back.
+    Bitmap frame()
+    {
+        draw();
+        return renderer_.readPixels();
+    }
+    std::size_t texturesHeld() const { return renderer_.texturesHeld(); }
+
+private:
+    static constexpr int WIDTH = 750;
+    static constexpr int HEIGHT = 1334;
+
+    /// The window comes first, for the renderer needs its GL context.
+    platform::Window window_{{.size = {WIDTH, HEIGHT}, .hidden = true}};
+    Renderer renderer_;
+};
+
 /// As in the program, where workers decode the packaged pictures.
 class PictureDecodingTest : public StageTest {
 protected:
@@ -128,13 +158,7 @@ TEST_F(PictureDecodingTest, AScenesManyWordsAreDrawnOverSeveralFramesBeforeItEnt
 
 TEST_F(PictureDecodingTest, ASceneEntersOnceItsPicturesAreUploadedSoItsFirstFrameUploadsNone)
 {
-    const platform::Window window({.size = {750, 1334}, .hidden = true});
-    Renderer renderer;
-    const auto frame = [&renderer] {
-        DrawList list;
-        stage().record(list);
-        renderer.draw(list, 750, 1334);
-    };
+    DrawnStage drawn;
     run(make<Scene>());
     auto& next = *make<EnteringScene>(LARGE_PICTURE);
     // More than a frame may upload.
@@ -146,12 +170,12 @@ TEST_F(PictureDecodingTest, ASceneEntersOnceItsPicturesAreUploadedSoItsFirstFram
         ASSERT_LT(frames, 5000);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         step();
-        frame();
+        drawn.draw();
     }
 
-    const std::size_t texturesOnEntry = renderer.texturesHeld();
-    frame();
-    EXPECT_EQ(renderer.texturesHeld(), texturesOnEntry);
+    const std::size_t texturesOnEntry = drawn.texturesHeld();
+    drawn.draw();
+    EXPECT_EQ(drawn.texturesHeld(), texturesOnEntry);
     EXPECT_GE(texturesOnEntry, 4U);
 }
 
@@ -164,62 +188,44 @@ TEST_F(PictureDecodingTest, TheFirstSceneEntersAtOnce)
 
 TEST_F(PictureDecodingTest, APictureShownShrunkAndThenWholeIsDecodedOnce)
 {
-    constexpr const char* FIRST = "Games/Ludo/ui/player/tray_0.png";
-    constexpr const char* SECOND = "Games/Ludo/ui/player/tray_2.png";
     Texture::decodeInBackground(false); // nothing is uploaded ahead
-    const platform::Window window({.size = {750, 1334}, .hidden = true});
-    Renderer renderer;
-    const auto frame = [&renderer] {
-        DrawList list;
-        stage().record(list);
-        renderer.draw(list, 750, 1334);
-        return renderer.readPixels();
-    };
+    DrawnStage drawn;
     packageFile("zoom.png", readFile(packagedPath(FIRST)).value());
     auto& sprite = show(make<Sprite>("zoom.png"));
     sprite.setPosition(visibleCentre()).setScale(0.25F);
-    frame();
+    drawn.frame();
 
     // Were it read again, the whole picture would be the other one.
     packageFile("zoom.png", readFile(packagedPath(SECOND)).value());
     sprite.setScale(1);
-    const Bitmap whole = frame();
+    const Bitmap whole = drawn.frame();
     sprite.setFile(FIRST);
 
-    EXPECT_EQ(whole.pixels, frame().pixels);
+    EXPECT_EQ(whole.pixels, drawn.frame().pixels);
 }
 
 TEST_F(PictureDecodingTest, PicturesShownWholeAndThenShrunkTogetherAreDecodedOnce)
 {
-    constexpr const char* FIRST = "Games/Ludo/ui/player/tray_0.png";
-    constexpr const char* SECOND = "Games/Ludo/ui/player/tray_2.png";
     Texture::decodeInBackground(false);
-    const platform::Window window({.size = {750, 1334}, .hidden = true});
-    Renderer renderer;
-    const auto frame = [&renderer] {
-        DrawList list;
-        stage().record(list);
-        renderer.draw(list, 750, 1334);
-        return renderer.readPixels();
-    };
+    DrawnStage drawn;
     packageFile("zoom.png", readFile(packagedPath(FIRST)).value());
     packageFile("zoom2.png", readFile(packagedPath(SECOND)).value());
     auto& sprite = show(make<Sprite>("zoom.png"));
     sprite.setPosition({200, 600});
     auto& other = show(make<Sprite>("zoom2.png"));
     other.setPosition({500, 600});
-    frame();
+    drawn.frame();
 
     // Were they read again, their halved copies would be made of each other.
     packageFile("zoom.png", readFile(packagedPath(SECOND)).value());
     packageFile("zoom2.png", readFile(packagedPath(FIRST)).value());
     sprite.setScale(0.3F);
     other.setScale(0.2F);
-    const Bitmap shrunk = frame();
+    const Bitmap shrunk = drawn.frame();
     // Never shown whole, so halved from their own pixels.
     sprite.setFile(FIRST);
     other.setFile(SECOND);
-    const Bitmap expected = frame();
+    const Bitmap expected = drawn.frame();
 
     int largest = 0;
     for (std::size_t pixel = 0; pixel < shrunk.pixels.size(); ++pixel) {
