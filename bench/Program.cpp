@@ -8,6 +8,8 @@
 #include "support/LiveTest.h"
 #include "support/VirtualDisplay.h"
 
+#include <type_traits>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -114,25 +116,23 @@ public:
     /// The player's own turn, with the arrow bobbing over the die.
     Figures offlineLudo(benchmark::State& state)
     {
-        const std::vector<Vec2> way = wayThrough({"btn_ld_local", "btn_start"});
-        const ProbedProgram game = ProbedProgram::game(scratchFolder, address, display_.name());
-        tapThrough(game, way);
-        serve(game, 4000);
-        return figures("Offline Ludo waiting for a throw", usage(state, game));
+        return playThrough({"btn_ld_local", "btn_start"}, [&](const ProbedProgram& game) {
+            serve(game, 4000);
+            return figures("Offline Ludo waiting for a throw", usage(state, game));
+        });
     }
 
     /// Another seat's turn, with its ring running down.
     Figures onlineLudo(benchmark::State& state)
     {
-        const std::vector<Vec2> way = wayThrough({"btn_ld_4ren", "btn_quick", "btn_start"});
-        const ProbedProgram game = ProbedProgram::game(scratchFolder, address, display_.name());
-        tapThrough(game, way);
-        awaitTurn(game, [this] {
-            const auto* room = servers().ludo().roomOf<standin::LudoRoom>(me_);
-            return room && room->position().phase == LDPhase::Throw &&
-                   room->position().currId != room->seatOf(me_);
+        return playThrough({"btn_ld_4ren", "btn_quick", "btn_start"}, [&](const ProbedProgram& game) {
+            awaitTurn(game, [this] {
+                const auto* room = servers().ludo().roomOf<standin::LudoRoom>(me_);
+                return room && room->position().phase == LDPhase::Throw &&
+                       room->position().currId != room->seatOf(me_);
+            });
+            return figures("Online Ludo, a ring running", usage(state, game));
         });
-        return figures("Online Ludo, a ring running", usage(state, game));
     }
 
     /// From the start through the login, the hall and the match to a seat at the table, as a player goes.
@@ -140,12 +140,13 @@ public:
     {
         std::vector<double> frames;
         for (auto _ : state) {
-            const std::vector<Vec2> way = wayThrough({"btn_ld_4ren", "btn_quick", "btn_start"});
-            const ProbedProgram game = ProbedProgram::game(scratchFolder, address, display_.name());
-            tapThrough(game, way);
-            awaitTurn(game, [this] { return servers().ludo().roomOf<standin::LudoRoom>(me_) != nullptr; });
-            serve(game, pauseMilliseconds, true);
-            frames = game.frameMilliseconds();
+            frames =
+                playThrough({"btn_ld_4ren", "btn_quick", "btn_start"}, [this](const ProbedProgram& game) {
+                    awaitTurn(game,
+                              [this] { return servers().ludo().roomOf<standin::LudoRoom>(me_) != nullptr; });
+                    serve(game, pauseMilliseconds, true);
+                    return game.frameMilliseconds();
+                });
         }
         require(!frames.empty(), "the program's frames were not seen");
         return {{.name = "Way to the online Ludo table: longest frame",
@@ -159,14 +160,13 @@ public:
     /// The player's turn, with the ring running down.
     Figures domino(benchmark::State& state)
     {
-        const std::vector<Vec2> way = wayThrough({"btn_dm_4ren", "btn_mode_1", "btn_start"});
-        const ProbedProgram game = ProbedProgram::game(scratchFolder, address, display_.name());
-        tapThrough(game, way);
-        awaitTurn(game, [this] {
-            const auto* room = servers().domino().roomOf<standin::DominoRoom>(me_);
-            return room && room->isWaitingFor(room->seatOf(me_));
+        return playThrough({"btn_dm_4ren", "btn_mode_1", "btn_start"}, [&](const ProbedProgram& game) {
+            awaitTurn(game, [this] {
+                const auto* room = servers().domino().roomOf<standin::DominoRoom>(me_);
+                return room && room->isWaitingFor(room->seatOf(me_));
+            });
+            return figures("Domino waiting for a play", usage(state, game));
         });
-        return figures("Domino waiting for a play", usage(state, game));
     }
 
 private:
@@ -183,6 +183,18 @@ private:
                  .target = mostShare,
                  .remark = std::to_string(std::lround(frameRate)) +
                            " frames a second shown, in a real window; CPU from outside the program"}};
+    }
+
+    /// Starts the real program in the window, taps it from the hall along the buttons, and hands it to
+    /// `deed`, whose result this returns.
+    template <class Deed>
+    std::invoke_result_t<const Deed&, const ProbedProgram&>
+    playThrough(const std::vector<std::string>& buttons, const Deed& deed)
+    {
+        const std::vector<Vec2> way = wayThrough(buttons);
+        const ProbedProgram game = ProbedProgram::game(scratchFolder, address, display_.name());
+        tapThrough(game, way);
+        return deed(game);
     }
 
     /// Taps the buttons in turn, from the hall.
