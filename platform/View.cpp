@@ -22,6 +22,7 @@ void View::show()
         renderer_.setWindowKeepsFrame(renderer_.findsMark());
         isLearning_ = false;
     }
+    renderer_.prepare(engine::stage().takeComingBatches());
     engine::stage().record(next_);
     if (isValid_ && next_ == shown_) {
         // A still screen, as the hall is after a game, must not keep the pictures of what has left it, nor

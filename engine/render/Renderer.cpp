@@ -4,12 +4,16 @@
 #include "render/GlProgram.h"
 #include "render/GlTextures.h"
 #include "render/OffscreenFrame.h"
+#include "render/Texture.h"
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace engine {
@@ -50,17 +54,6 @@ std::array<GLubyte, 4> cornerPixel()
     return pixel;
 }
 
-void fillCorner(const std::array<GLubyte, 4>& pixel)
-{
-    constexpr float toUnit = 1 / 255.0F;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 1, 1);
-    glClearColor(pixel[0] * toUnit, pixel[1] * toUnit, pixel[2] * toUnit, pixel[3] * toUnit);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glClearColor(0, 0, 0, 1);
-    glDisable(GL_SCISSOR_TEST);
-}
-
 DamageRegion wholeFrame(const PixelMapping& mapping)
 {
     DamageRegion whole;
@@ -92,6 +85,19 @@ struct Renderer::State {
     };
     /// What markWindow() left in the corner, and what was drawn there.
     std::optional<Mark> mark;
+    /// What software GL compiles a shader for, beside the frame buffer that is drawn into.
+    struct Combination {
+        GlProgram::Features features;
+        bool blends = false;
+        bool filtered = false;
+        /// Of the picture and then the masks, a bit for each side that is a power of two.
+        unsigned evenSides = 0;
+        bool intoKept = false;
+        auto operator<=>(const Combination&) const = default;
+    };
+    std::set<Combination> combinationsMet;
+    int newCombinations = 0;
+    std::vector<DrawList::Batch> coming;
 
     void upload(const DrawList& list);
     void uploadAhead();
@@ -100,6 +106,13 @@ struct Renderer::State {
     void redraw(const DrawList& list, const DamageRegion& damage, const PixelMapping& mapping);
     void copyOut(const DrawList& list);
     void drawBatch(const DrawList::Batch& batch, Rect screen);
+    /// Sets up GL to draw the batch, and says whether its combination is met for the first time.
+    bool bindBatch(const DrawList::Batch& batch, Rect screen);
+    void warmUp(Rect screen);
+    /// Sets the window's first pixel, at the bottom left. A clear cut down by a scissor would do, but
+    /// software GL compiles a shader for that alone, 5 to 9 ms in the frame that does it, so the pixel is
+    /// drawn as the frames draw, where it can be.
+    void fillCorner(const std::array<GLubyte, 4>& pixel);
     void bindMasks(const GlProgram& program, std::span<const DrawList::Mask> masks);
     GlProgram& programFor(GlProgram::Features features)
     {
@@ -153,6 +166,7 @@ void Renderer::State::drawStraight(const DrawList& list)
         if (++handedOver % batchesInAFlush == 0)
             glFlush();
     }
+    warmUp(list.screen());
     pixelsRedrawn = static_cast<long long>(width) * height;
 }
 
@@ -181,6 +195,7 @@ void Renderer::State::redraw(const DrawList& list, const DamageRegion& damage, c
         }
     }
     glDisable(GL_SCISSOR_TEST);
+    warmUp(list.screen());
     pixelsRedrawn = damage.area();
 }
 
@@ -201,26 +216,107 @@ void Renderer::State::copyOut(const DrawList& list)
 
 void Renderer::State::drawBatch(const DrawList::Batch& batch, Rect screen)
 {
+    newCombinations += bindBatch(batch, screen) ? 1 : 0;
+    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+}
+
+bool Renderer::State::bindBatch(const DrawList::Batch& batch, Rect screen)
+{
     const DrawList::Material& material = batch.material;
     const GlProgram::Features features{.textured = material.texture != nullptr,
                                        .tinted = material.color != colors::white,
                                        .greyed = material.greyed,
                                        .masks = std::min<int>(std::ssize(batch.masks), GlProgram::mostMasks)};
+    const std::span masks = std::span(batch.masks).last(features.masks);
     GlProgram& program = programFor(features);
     program.use();
     program.setScreen(screen);
     if (features.tinted)
         program.setTint(material.color);
     if (features.masks > 0)
-        bindMasks(program, std::span(batch.masks).last(features.masks));
+        bindMasks(program, masks);
     if (features.textured)
         textures.bind(material.texture, material.halvings, !material.isPixelExact);
 
-    if (material.isOpaque() && batch.masks.empty())
-        glDisable(GL_BLEND);
-    else
+    const bool blends = !material.isOpaque() || !batch.masks.empty();
+    if (blends)
         glEnable(GL_BLEND);
-    glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    else
+        glDisable(GL_BLEND);
+
+    Combination met{.features = features, .blends = blends, .filtered = !material.isPixelExact};
+    GLint frameBuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frameBuffer);
+    met.intoKept = frameBuffer != 0;
+    const auto noteSides = [&met](Size size, int halvings) {
+        const auto isPowerOfTwo = [halvings](float side) {
+            const int texels = std::max(1, static_cast<int>(side) >> halvings);
+            return (texels & (texels - 1)) == 0;
+        };
+        met.evenSides = met.evenSides << 2U | (isPowerOfTwo(size.width) ? 2U : 0U) |
+                        (isPowerOfTwo(size.height) ? 1U : 0U);
+    };
+    if (features.textured)
+        noteSides(material.texture->size(), material.halvings);
+    for (const DrawList::Mask& mask : masks)
+        noteSides(mask.texture->size(), 0);
+    return combinationsMet.insert(met).second;
+}
+
+void Renderer::State::fillCorner(const std::array<GLubyte, 4>& pixel)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    constexpr GLubyte opaque = 255;
+    if (pixel[3] != opaque) {
+        constexpr float toUnit = 1 / 255.0F;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, 1, 1);
+        glClearColor(pixel[0] * toUnit, pixel[1] * toUnit, pixel[2] * toUnit, pixel[3] * toUnit);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(0, 0, 0, 1);
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // An opaque picture of the colour, of sides that are no power of two, takes the combination that the
+    // frames' backgrounds have already had compiled.
+    constexpr int side = 3;
+    Bitmap colour = Bitmap::blank(side, side);
+    std::ranges::fill(colour.pixels, std::uint32_t{opaque} << 24U | std::uint32_t{pixel[0]} << 16U |
+                                         std::uint32_t{pixel[1]} << 8U | pixel[2]);
+    const DrawList::Batch batch{
+        .material = {.texture = std::make_shared<Texture>(std::move(colour)), .isPixelExact = true}};
+
+    const Rect screen = drawn.screen();
+    const Vec2 pixelSize{screen.width / static_cast<float>(width),
+                         screen.height / static_cast<float>(height)};
+    const DrawList::Vertex bottomLeft{{screen.x, screen.y}, {0, 0}};
+    const DrawList::Vertex bottomRight{{screen.x + pixelSize.x, screen.y}, {1, 0}};
+    const DrawList::Vertex topLeft{{screen.x, screen.y + pixelSize.y}, {0, 1}};
+    const DrawList::Vertex topRight{{screen.x + pixelSize.x, screen.y + pixelSize.y}, {1, 1}};
+    const std::array corner{bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft};
+
+    glViewport(0, 0, width, height);
+    bindBatch(batch, screen);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glVertexAttribPointer(GlProgram::positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(DrawList::Vertex),
+                          &corner.front().position);
+    glVertexAttribPointer(GlProgram::uvAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(DrawList::Vertex),
+                          &corner.front().uv);
+    glDrawArrays(GL_TRIANGLES, 0, corner.size());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    describeVertices();
+}
+
+void Renderer::State::warmUp(Rect screen)
+{
+    // A triangle of no area draws no pixel, yet software GL compiles what it would draw with.
+    static constexpr std::array<GLushort, 3> noArea{0, 0, 0};
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    for (const DrawList::Batch& batch : std::exchange(coming, {})) {
+        // A halved copy is made only for a frame that shows it.
+        if (batch.material.halvings == 0 && bindBatch(batch, screen))
+            glDrawElements(GL_TRIANGLES, noArea.size(), GL_UNSIGNED_SHORT, noArea.data());
+    }
 }
 
 void Renderer::State::bindMasks(const GlProgram& program, std::span<const DrawList::Mask> masks)
@@ -251,7 +347,26 @@ Renderer::~Renderer()
 
 void Renderer::keepUpWithoutDrawing()
 {
-    state_->uploadAhead();
+    State& state = *state_;
+    state.uploadAhead();
+    // Into the buffer that the frames are drawn into, whose kind the shaders are compiled for.
+    if (state.coming.empty() || state.width == 0)
+        return;
+    if (state.windowKeepsFrame == false && state.kept.holds(state.width, state.height))
+        state.kept.bind(state.width, state.height);
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    state.warmUp(state.drawn.screen());
+}
+
+void Renderer::prepare(std::vector<DrawList::Batch> coming)
+{
+    state_->coming = std::move(coming);
+}
+
+int Renderer::newCombinationsInLastDraw() const
+{
+    return state_->newCombinations;
 }
 
 std::size_t Renderer::texturesHeld() const
@@ -262,6 +377,7 @@ std::size_t Renderer::texturesHeld() const
 void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
 {
     State& state = *state_;
+    state.newCombinations = 0;
     const bool isSameSize = widthPx == state.width && heightPx == state.height;
     state.width = widthPx;
     state.height = heightPx;
@@ -315,7 +431,7 @@ void Renderer::markWindow()
     for (const GLubyte step : {1, 8}) {
         std::array<GLubyte, 4> marked = drawn;
         marked[2] ^= step;
-        fillCorner(marked);
+        state_->fillCorner(marked);
         if (const std::array<GLubyte, 4> stored = cornerPixel(); stored != drawn) {
             state_->mark = {stored, drawn};
             return;
@@ -328,7 +444,7 @@ bool Renderer::findsMark()
 {
     const auto mark = std::exchange(state_->mark, std::nullopt);
     if (mark && cornerPixel() == mark->left) {
-        fillCorner(mark->drawn);
+        state_->fillCorner(mark->drawn);
         return true;
     }
     forgetFrame();

@@ -4,6 +4,7 @@
 #include "render/DrawList.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -36,6 +37,13 @@ public:
     void keepUpWithoutDrawing();
     /// How many pictures it holds copies of.
     std::size_t texturesHeld() const;
+    /// Readies software GL, in the next draw() or keepUpWithoutDrawing(), for batches that a coming frame
+    /// draws. It compiles a shader for each combination of program, blending, filter and shape of picture
+    /// the first time one is drawn, which costs the frame that meets it several milliseconds; a triangle of
+    /// no area with each new combination has that done in a frame of its own.
+    void prepare(std::vector<DrawList::Batch> coming);
+    /// How many batches of the last draw() were the first of their combination.
+    int newCombinationsInLastDraw() const;
     /// Changes a corner pixel of the window's buffer by the least step that it stores, which no eye sees, so
     /// that findsMark() can tell, once the frame has been presented, whether the buffer kept it.
     void markWindow();

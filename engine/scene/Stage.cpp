@@ -26,6 +26,7 @@ void Stage::replaceScene(Scene* next, Transition transition)
     next_ = handleOf(*next);
     nextTransition_ = transition;
     nextReadiness_ = Readiness::Due;
+    comingBatches_.clear();
 }
 
 void Stage::clear()
@@ -78,7 +79,8 @@ bool Stage::isNextReady()
     if (!Texture::areAllDecoded() || !Texture::areAllUploaded())
         return false;
     // With workers to decode, the program has frames to spare: in some of them the scene's words are
-    // drawn, a share in each, before it enters, so that its first frame has only its own drawing left.
+    // drawn, a share in each, and in the next the renderer readies itself for what the scene draws with,
+    // before it enters, so that its first frame has only its own drawing left.
     if (!Texture::decodesInBackground() || nextReadiness_ == Readiness::Ready)
         return true;
     if (nextReadiness_ == Readiness::Due) {
@@ -86,10 +88,19 @@ bool Stage::isNextReady()
         constexpr long rehearsedPixels = 32 * 1024;
         DrawList rehearsal;
         reset(rehearsal);
-        if (TextBlock::rasteriseWithin(rehearsedPixels, [&] { next_->visit(rehearsal, {}); }))
+        if (TextBlock::rasteriseWithin(rehearsedPixels, [&] { next_->visit(rehearsal, {}); })) {
+            rehearsal.finish();
+            comingBatches_ = rehearsal.batches();
             nextReadiness_ = Readiness::Rehearsed;
+        }
     }
     return false;
+}
+
+std::vector<DrawList::Batch> Stage::takeComingBatches()
+{
+    return nextReadiness_ == Readiness::Ready ? std::exchange(comingBatches_, {})
+                                              : std::vector<DrawList::Batch>{};
 }
 
 void Stage::retire(Handle<Scene>& scene)
@@ -103,8 +114,11 @@ void Stage::retire(Handle<Scene>& scene)
 
 void Stage::endFrame()
 {
-    if (nextReadiness_ == Readiness::Rehearsed)
+    // A step may ask twice whether the next scene is ready, so its readiness moves on here, once a frame.
+    if (nextReadiness_ == Readiness::Warming)
         nextReadiness_ = Readiness::Ready;
+    else if (nextReadiness_ == Readiness::Rehearsed)
+        nextReadiness_ = Readiness::Warming;
     FramePool::instance().drain();
     if (std::exchange(hasRetiredScene_, false)) {
         releaseUnusedLayouts();

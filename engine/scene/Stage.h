@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/DrawList.h"
 #include "scene/Keyboard.h"
 #include "scene/Scene.h"
 #include "scene/TouchDispatcher.h"
@@ -26,6 +27,9 @@ public:
     void step(float seconds);
     /// Replaces the content of `list` by what the screen shows now.
     void record(DrawList& list) const;
+    /// Once, in the frame before a readied scene enters, the batches of its first frame, for the renderer to
+    /// ready itself for (Renderer::prepare); otherwise none.
+    std::vector<DrawList::Batch> takeComingBatches();
 
     /// The finger and the wheel, in world points.
     void touchBegan(Vec2 world);
@@ -51,9 +55,11 @@ private:
     Handle<Scene> scene_;
     Handle<Scene> next_;
     Transition nextTransition_;
-    /// How far the next scene is readied: its words are drawn, a share a frame, and it enters in a later one.
-    enum class Readiness { Due, Rehearsed, Ready };
+    /// How far the next scene is readied: its words are drawn, a share a frame; in the next frame the
+    /// renderer readies itself for its batches; it enters in the one after.
+    enum class Readiness { Due, Rehearsed, Warming, Ready };
     Readiness nextReadiness_ = Readiness::Due;
+    std::vector<DrawList::Batch> comingBatches_;
 
     Handle<Scene> outgoing_;
     Transition transition_;

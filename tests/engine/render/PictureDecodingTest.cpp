@@ -1,6 +1,7 @@
 #include "Window.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
+#include "scene/ColorLayer.h"
 #include "scene/Label.h"
 #include "scene/Sprite.h"
 #include "storage/Files.h"
@@ -24,9 +25,11 @@ public:
     void draw()
     {
         DrawList list;
+        renderer_.prepare(stage().takeComingBatches());
         stage().record(list);
         renderer_.draw(list, WIDTH, HEIGHT);
     }
+    int newCombinationsInLastDraw() const { return renderer_.newCombinationsInLastDraw(); }
     /// Draws a frame and reads it back.
     Bitmap frame()
     {
@@ -154,6 +157,37 @@ TEST_F(PictureDecodingTest, AScenesManyWordsAreDrawnOverSeveralFramesBeforeItEnt
     EXPECT_EQ(Texture::liveCount(), texturesOnEntry);
     EXPECT_GT(mostInAFrame, 0);
     EXPECT_LT(mostInAFrame, lines / 2);
+}
+
+TEST_F(PictureDecodingTest, ASceneReadiedInTheBackgroundDrawsNothingInAWayItsRendererHasNotMetBefore)
+{
+    // Software GL compiles a shader the first time it draws in a new way: that is left to the frames
+    // before the scene enters.
+    for (const bool inBackground : {false, true}) {
+        SCOPED_TRACE(inBackground ? "readied in the background" : "entering at once");
+        Texture::decodeInBackground(inBackground);
+        DrawnStage drawn;
+        run(make<Scene>());
+        stage().scene()->add<Sprite>(FIRST).setPosition(visibleCentre());
+        drawn.draw();
+
+        auto& next = *make<EnteringScene>(LARGE_PICTURE);
+        next.add<ColorLayer>(colors::black.withAlpha(120));
+        next.add<Label>("Welcome back", 30).setPosition(visibleCentre());
+        next.add<Sprite>(SECOND).setPosition(visibleCentre()).setOpacity(128);
+        stage().replaceScene(&next);
+        for (int frames = 0; stage().scene() != &next; ++frames) {
+            ASSERT_LT(frames, 5000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            step();
+            drawn.draw();
+        }
+        if (inBackground)
+            EXPECT_EQ(drawn.newCombinationsInLastDraw(), 0);
+        else
+            EXPECT_GT(drawn.newCombinationsInLastDraw(), 0);
+        stage().clear();
+    }
 }
 
 TEST_F(PictureDecodingTest, ASceneEntersOnceItsPicturesAreUploadedSoItsFirstFrameUploadsNone)
