@@ -96,6 +96,8 @@ struct Renderer::State {
         auto operator<=>(const Combination&) const = default;
     };
     std::set<Combination> combinationsMet;
+    /// Whether what is drawn now goes into `kept` rather than the window.
+    bool drawsIntoKept = false;
     int newCombinations = 0;
     std::vector<DrawList::Batch> coming;
 
@@ -158,6 +160,7 @@ void Renderer::State::makeHalvedCopies(const DrawList& list)
 void Renderer::State::drawStraight(const DrawList& list)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    drawsIntoKept = false;
     glViewport(0, 0, width, height);
     if (!list.coversScreen())
         glClear(GL_COLOR_BUFFER_BIT);
@@ -245,9 +248,7 @@ bool Renderer::State::bindBatch(const DrawList::Batch& batch, Rect screen)
         glDisable(GL_BLEND);
 
     Combination met{.features = features, .blends = blends, .filtered = !material.isPixelExact};
-    GLint frameBuffer = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &frameBuffer);
-    met.intoKept = frameBuffer != 0;
+    met.intoKept = drawsIntoKept;
     const auto noteSides = [&met](Size size, int halvings) {
         const auto isPowerOfTwo = [halvings](float side) {
             const int texels = std::max(1, static_cast<int>(side) >> halvings);
@@ -266,6 +267,7 @@ bool Renderer::State::bindBatch(const DrawList::Batch& batch, Rect screen)
 void Renderer::State::fillCorner(const std::array<GLubyte, 4>& pixel)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    drawsIntoKept = false;
     constexpr GLubyte opaque = 255;
     if (pixel[3] != opaque) {
         constexpr float toUnit = 1 / 255.0F;
@@ -352,9 +354,9 @@ void Renderer::keepUpWithoutDrawing()
     // Into the buffer that the frames are drawn into, whose kind the shaders are compiled for.
     if (state.coming.empty() || state.width == 0)
         return;
-    if (state.windowKeepsFrame == false && state.kept.holds(state.width, state.height))
-        state.kept.bind(state.width, state.height);
-    else
+    state.drawsIntoKept = state.windowKeepsFrame == false && state.kept.holds(state.width, state.height) &&
+                          state.kept.bind(state.width, state.height);
+    if (!state.drawsIntoKept)
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     state.warmUp(state.drawn.screen());
 }
@@ -390,6 +392,7 @@ void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
         state.drawStraight(list);
     } else if (*state.windowKeepsFrame) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        state.drawsIntoKept = false;
         const bool holdsLastFrame = state.windowHoldsDrawn && isSameSize;
         state.redraw(list, holdsLastFrame ? damageBetween(state.drawn, list, mapping) : wholeFrame(mapping),
                      mapping);
@@ -397,6 +400,7 @@ void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
         const bool holdsLastFrame = state.kept.holds(widthPx, heightPx);
         if (!state.kept.bind(widthPx, heightPx))
             return state.drawStraight(list);
+        state.drawsIntoKept = true;
         state.redraw(list, holdsLastFrame ? damageBetween(state.drawn, list, mapping) : wholeFrame(mapping),
                      mapping);
         state.kept.setValid(true);
