@@ -18,12 +18,22 @@ View::View(const WindowOptions& options) : window_(options)
 
 void View::show()
 {
+    record();
+    showRecorded();
+}
+
+void View::record()
+{
+    renderer_.prepare(engine::stage().takeComingBatches());
+    engine::stage().record(next_);
+}
+
+void View::showRecorded()
+{
     if (isLearning_) {
         renderer_.setWindowKeepsFrame(renderer_.findsMark());
         isLearning_ = false;
     }
-    renderer_.prepare(engine::stage().takeComingBatches());
-    engine::stage().record(next_);
     if (isValid_ && next_ == shown_) {
         // A still screen, as the hall is after a game, must not keep the pictures of what has left it, nor
         // hold back those of the scene that waits for them to enter.

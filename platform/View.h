@@ -13,8 +13,12 @@ public:
 
     Window& window() { return window_; }
 
-    /// Brings the window up to date with the stage.
+    /// Brings the window up to date with the stage: record(), then showRecorded().
     void show();
+    /// Records what the stage shows now as the next frame.
+    void record();
+    /// Brings the window up to date with the frame that record() made.
+    void showRecorded();
     /// Has the next show() draw in any case, because the window has lost its content.
     void invalidate()
     {

@@ -14,6 +14,7 @@ platform::WindowOptions Display::windowOptions()
 
 bool Display::show()
 {
+    record();
     const bool isDrawn = submit();
     finishPixels();
     return isDrawn;
@@ -22,7 +23,7 @@ bool Display::show()
 bool Display::submit()
 {
     const int drawnBefore = view_.framesDrawn();
-    view_.show();
+    view_.showRecorded();
     return view_.framesDrawn() > drawnBefore;
 }
 

@@ -9,7 +9,9 @@ public:
 
     /// Shows the stage as the game does, and waits for the last pixel. False if nothing had changed.
     bool show();
-    /// Shows the stage as the game does, but returns once GL has been handed the frame.
+    /// Records what the stage shows now, as the game does at the start of showing it.
+    void record() { view_.record(); }
+    /// Shows what record() made as the game does, but returns once GL has been handed the frame.
     bool submit();
     /// Draws what was shown last again, every pixel of it, and waits for the last one.
     void redrawWhole();

@@ -1,7 +1,5 @@
 #include "harness/FrameMeter.h"
 
-#include "scene/Stage.h"
-
 void FrameMeter::sample(const std::function<void()>& update)
 {
     const double floor = floor_.draw();
@@ -9,9 +7,8 @@ void FrameMeter::sample(const std::function<void()>& update)
 
     const Stopwatch frame;
     update();
-    // The frame's first recording, in which lazy work such as new text is done. The view then records
-    // again, which costs little.
-    engine::stage().record(list_);
+    // The frame's recording, in which lazy work such as new text is done, into the view's own list.
+    display_.record();
     const double recording = frame.milliseconds();
     const ThreadClock submission;
     if (!display_.submit())

@@ -27,7 +27,6 @@ public:
 private:
     PictureFloor floor_{Display::windowOptions()};
     Display display_;
-    engine::DrawList list_;
     Samples floors_;
     Samples frames_;
     Samples redraws_;
