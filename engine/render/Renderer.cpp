@@ -19,9 +19,28 @@
 namespace engine {
 namespace {
 
-/// Software GL fills pixels only once it is flushed. So it fills those of the first batches, the large
-/// ones at the back, while the rest are still being handed over.
-constexpr int batchesInAFlush = 56;
+/// Software GL fills pixels only once it is flushed. So the renderer flushes as soon as the batches handed
+/// over since the last flush cover half the frame, as the large ones at the back do at once: its threads
+/// fill those while the rest are still being handed over. It flushes after so many batches in any case.
+class Flushes {
+public:
+    explicit Flushes(long long framePixels) : enoughPixels_(framePixels / 2) {}
+
+    void handedOver(long long pixels)
+    {
+        constexpr int batchesInAFlush = 56;
+        pixels_ += pixels;
+        if (++batches_ % batchesInAFlush == 0 || pixels_ >= enoughPixels_) {
+            glFlush();
+            pixels_ = 0;
+        }
+    }
+
+private:
+    long long enoughPixels_;
+    long long pixels_ = 0;
+    int batches_ = 0;
+};
 
 void describeVertices()
 {
@@ -104,7 +123,9 @@ struct Renderer::State {
     void upload(const DrawList& list);
     void uploadAhead();
     void makeHalvedCopies(const DrawList& list);
-    void drawStraight(const DrawList& list);
+    void drawStraight(const DrawList& list, const PixelMapping& mapping);
+    /// Fills `batchBounds` with the pixels that each batch of the list may touch.
+    void noteBatchBounds(const DrawList& list, const PixelMapping& mapping);
     void redraw(const DrawList& list, const DamageRegion& damage, const PixelMapping& mapping);
     void copyOut(const DrawList& list);
     void drawBatch(const DrawList::Batch& batch, Rect screen);
@@ -157,23 +178,24 @@ void Renderer::State::makeHalvedCopies(const DrawList& list)
     }
 }
 
-void Renderer::State::drawStraight(const DrawList& list)
+void Renderer::State::drawStraight(const DrawList& list, const PixelMapping& mapping)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     drawsIntoKept = false;
     glViewport(0, 0, width, height);
     if (!list.coversScreen())
         glClear(GL_COLOR_BUFFER_BIT);
-    for (int handedOver = 0; const DrawList::Batch& batch : list.batches()) {
-        drawBatch(batch, list.screen());
-        if (++handedOver % batchesInAFlush == 0)
-            glFlush();
+    noteBatchBounds(list, mapping);
+    Flushes flushes(mapping.frame().area());
+    for (std::size_t index = 0; index < list.batches().size(); ++index) {
+        drawBatch(list.batches()[index], list.screen());
+        flushes.handedOver(batchBounds[index].area());
     }
     warmUp(list.screen());
     pixelsRedrawn = static_cast<long long>(width) * height;
 }
 
-void Renderer::State::redraw(const DrawList& list, const DamageRegion& damage, const PixelMapping& mapping)
+void Renderer::State::noteBatchBounds(const DrawList& list, const PixelMapping& mapping)
 {
     batchBounds.clear();
     for (const DrawList::Batch& batch : list.batches()) {
@@ -181,10 +203,14 @@ void Renderer::State::redraw(const DrawList& list, const DamageRegion& damage, c
             mapping.boundsOf(std::span(list.vertices()).subspan(batch.firstVertex, batch.vertexCount));
         batchBounds.push_back(bounds.value_or(mapping.frame()));
     }
+}
 
+void Renderer::State::redraw(const DrawList& list, const DamageRegion& damage, const PixelMapping& mapping)
+{
+    noteBatchBounds(list, mapping);
     glViewport(0, 0, width, height);
     glEnable(GL_SCISSOR_TEST);
-    int handedOver = 0;
+    Flushes flushes(mapping.frame().area());
     for (const PixelBox& box : damage.boxes()) {
         glScissor(box.left, box.bottom, box.width(), box.height());
         if (!list.coversScreen())
@@ -193,8 +219,7 @@ void Renderer::State::redraw(const DrawList& list, const DamageRegion& damage, c
             if (!batchBounds[index].overlaps(box))
                 continue;
             drawBatch(list.batches()[index], list.screen());
-            if (++handedOver % batchesInAFlush == 0)
-                glFlush();
+            flushes.handedOver(batchBounds[index].intersection(box).area());
         }
     }
     glDisable(GL_SCISSOR_TEST);
@@ -389,7 +414,7 @@ void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
 
     const PixelMapping mapping(list.screen(), widthPx, heightPx);
     if (!state.windowKeepsFrame) {
-        state.drawStraight(list);
+        state.drawStraight(list, mapping);
     } else if (*state.windowKeepsFrame) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         state.drawsIntoKept = false;
@@ -399,7 +424,7 @@ void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
     } else {
         const bool holdsLastFrame = state.kept.holds(widthPx, heightPx);
         if (!state.kept.bind(widthPx, heightPx))
-            return state.drawStraight(list);
+            return state.drawStraight(list, mapping);
         state.drawsIntoKept = true;
         state.redraw(list, holdsLastFrame ? damageBetween(state.drawn, list, mapping) : wholeFrame(mapping),
                      mapping);
