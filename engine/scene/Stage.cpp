@@ -11,6 +11,12 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+/// What rehearsing words may rasterise in a frame: about 2 ms, so the hall's words take a few frames.
+constexpr long REHEARSED_PIXELS = 32 * 1024;
+
+} // namespace
 
 Stage::~Stage()
 {
@@ -81,14 +87,11 @@ bool Stage::isNextReady()
     // With workers to decode, the program has frames to spare: in some of them the scene's words are
     // drawn, a share in each, and in the next the renderer readies itself for what the scene draws with,
     // before it enters, so that its first frame has only its own drawing left.
-    if (!Texture::decodesInBackground() || nextReadiness_ == Readiness::Ready)
+    if (!rasterisesWordsAhead() || nextReadiness_ == Readiness::Ready)
         return true;
     if (nextReadiness_ == Readiness::Due) {
-        // About 2 ms of a frame: the hall's words take a few frames.
-        constexpr long rehearsedPixels = 32 * 1024;
         DrawList rehearsal;
-        reset(rehearsal);
-        if (TextBlock::rasteriseWithin(rehearsedPixels, [&] { next_->visit(rehearsal, {}); })) {
+        if (rehearseWords(*next_, rehearsal)) {
             rehearsal.finish();
             comingBatches_ = rehearsal.batches();
             nextReadiness_ = Readiness::Rehearsed;
@@ -101,6 +104,30 @@ std::vector<DrawList::Batch> Stage::takeComingBatches()
 {
     return nextReadiness_ == Readiness::Ready ? std::exchange(comingBatches_, {})
                                               : std::vector<DrawList::Batch>{};
+}
+
+bool Stage::rasterisesWordsAhead()
+{
+    return Texture::decodesInBackground();
+}
+
+bool Stage::rehearseWords(Node& node) const
+{
+    DrawList rehearsal;
+    return rehearseWords(node, rehearsal);
+}
+
+bool Stage::rehearseWords(Node& node, DrawList& rehearsal) const
+{
+    reset(rehearsal);
+    DrawState inherited;
+    if (const Node* parent = node.parent())
+        inherited.toWorld = parent->toWorldTransform() * Affine::translation(parent->childShift_);
+    const bool wasVisible = std::exchange(node.isVisible_, true);
+    const bool isDone =
+        TextBlock::rasteriseWithin(REHEARSED_PIXELS, [&] { node.visit(rehearsal, inherited); });
+    node.isVisible_ = wasVisible;
+    return isDone;
 }
 
 void Stage::retire(Handle<Scene>& scene)

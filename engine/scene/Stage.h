@@ -31,6 +31,15 @@ public:
     /// ready itself for (Renderer::prepare); otherwise none.
     std::vector<DrawList::Batch> takeComingBatches();
 
+    /// Whether words are rasterised ahead, a share in each frame, before what shows them comes on: so it
+    /// is when pictures decode in the background, for then the program has frames to spare.
+    static bool rasterisesWordsAhead();
+    /// Rasterises, within one frame's share, the words that `node` would show where it stands now, as if
+    /// it were visible; true once none is left. What is readied so is best shown in a later frame.
+    bool rehearseWords(Node& node) const;
+    /// The same, leaving in `rehearsal` what `node` recorded there.
+    bool rehearseWords(Node& node, DrawList& rehearsal) const;
+
     /// The finger and the wheel, in world points.
     void touchBegan(Vec2 world);
     void touchMoved(Vec2 world) { touches_.move(world); }

@@ -24,8 +24,8 @@ public:
     void draw(DrawList& list, const Affine& toWorld, Color tint);
 
     /// Runs `drawing`, in which texts are rasterised only until about so many pixels have been made; those
-    /// that are left are recorded as nothing. True if none was left. This spreads the words of a scene that
-    /// is readied before it enters over as many frames as they need.
+    /// that are left are recorded as nothing. True if none was left. This spreads the words of a scene or
+    /// a panel that is readied before it shows over as many frames as they need.
     static bool rasteriseWithin(long pixels, const std::function<void()>& drawing);
 
 private:

@@ -26,9 +26,43 @@ bool PanelView::initWithCsbPath(const std::string& path)
         postNotification(notifications::CLOSE_PANEL);
         return false;
     }
+    if (Stage::rasterisesWordsAhead())
+        holdUntilWordsAreReady();
+    else
+        slideIn();
+    return true;
+}
+
+void PanelView::slideIn()
+{
     root_->setPosition(visibleCentre() - Vec2{0, SLIDE_DISTANCE});
     root_->runAction(act::moveTo(SLIDE_SECONDS, visibleCentre()));
-    return true;
+}
+
+void PanelView::holdUntilWordsAreReady()
+{
+    isHeld_ = true;
+    showRootIfDue();
+    root_->setPosition(visibleCentre()); // where the slide ends, as most of its frames show it
+    // The frame that opens the panel has its own work and a new dim to draw, so the words begin in the next.
+    enum class Words { Due, Rehearsing, Ready };
+    holding_ = everyFrame([this, words = Words::Due](float) mutable {
+        switch (words) {
+        case Words::Due:
+            words = Words::Rehearsing;
+            break;
+        case Words::Rehearsing:
+            if (stage().rehearseWords(*root_))
+                words = Words::Ready;
+            break;
+        case Words::Ready:
+            holding_.stop();
+            isHeld_ = false;
+            showRootIfDue();
+            slideIn();
+            break;
+        }
+    });
 }
 
 void PanelView::onEnter()
@@ -48,6 +82,12 @@ void PanelView::onExit()
 
 void PanelView::setCovered(bool covered)
 {
-    root_->setVisible(!covered);
+    isCovered_ = covered;
+    showRootIfDue();
     setOpacity(covered ? 0 : DIM_OPACITY);
+}
+
+void PanelView::showRootIfDue()
+{
+    root_->setVisible(!isCovered_ && !isHeld_);
 }

@@ -8,6 +8,9 @@
 /// shows all that remain. A covered panel still takes every touch that reaches it, so a panel must
 /// be added above those it may open over (core/ZOrder.h). A panel closes by removing itself from its
 /// parent.
+///
+/// Where the stage rasterises words ahead, the dim shows at once but the layout is held back, neither
+/// drawn nor touched, until its words are rasterised over a few frames; then it slides in.
 class PanelView : public ColorLayer {
 public:
     static PanelView* createWithCsbPath(const std::string& path);
@@ -36,6 +39,13 @@ protected:
 
 private:
     void setCovered(bool covered);
+    void slideIn();
+    /// Keeps the layout back until its words are rasterised, and slides it in the frame after.
+    void holdUntilWordsAreReady();
+    void showRootIfDue();
 
     Node* root_ = nullptr;
+    bool isCovered_ = false;
+    bool isHeld_ = false;
+    Routine holding_;
 };
