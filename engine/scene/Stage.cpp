@@ -32,7 +32,7 @@ void Stage::replaceScene(Scene* next, Transition transition)
     next_ = handleOf(*next);
     nextTransition_ = transition;
     nextReadiness_ = Readiness::Due;
-    comingBatches_.clear();
+    nextScenesBatches_.clear();
 }
 
 void Stage::clear()
@@ -93,7 +93,7 @@ bool Stage::isNextReady()
         DrawList rehearsal;
         if (rehearseWords(*next_, rehearsal)) {
             rehearsal.finish();
-            comingBatches_ = rehearsal.batches();
+            nextScenesBatches_ = rehearsal.batches();
             nextReadiness_ = Readiness::Rehearsed;
         }
     }
@@ -102,8 +102,12 @@ bool Stage::isNextReady()
 
 std::vector<DrawList::Batch> Stage::takeComingBatches()
 {
-    return nextReadiness_ == Readiness::Ready ? std::exchange(comingBatches_, {})
-                                              : std::vector<DrawList::Batch>{};
+    return std::exchange(comingBatches_, {});
+}
+
+void Stage::readyRendererFor(std::span<const DrawList::Batch> batches)
+{
+    comingBatches_.insert(comingBatches_.end(), batches.begin(), batches.end());
 }
 
 bool Stage::rasterisesWordsAhead()
@@ -142,9 +146,10 @@ void Stage::retire(Handle<Scene>& scene)
 void Stage::endFrame()
 {
     // A step may ask twice whether the next scene is ready, so its readiness moves on here, once a frame.
-    if (nextReadiness_ == Readiness::Warming)
+    if (nextReadiness_ == Readiness::Warming) {
         nextReadiness_ = Readiness::Ready;
-    else if (nextReadiness_ == Readiness::Rehearsed)
+        readyRendererFor(std::exchange(nextScenesBatches_, {}));
+    } else if (nextReadiness_ == Readiness::Rehearsed)
         nextReadiness_ = Readiness::Warming;
     FramePool::instance().drain();
     if (std::exchange(hasRetiredScene_, false)) {

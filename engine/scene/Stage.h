@@ -6,6 +6,8 @@
 #include "scene/TouchDispatcher.h"
 #include "scene/Transition.h"
 
+#include <span>
+
 namespace engine {
 
 /// Runs one scene at a time, a frame at a time. The host, or a test, feeds it input and time.
@@ -27,9 +29,12 @@ public:
     void step(float seconds);
     /// Replaces the content of `list` by what the screen shows now.
     void record(DrawList& list) const;
-    /// Once, in the frame before a readied scene enters, the batches of its first frame, for the renderer to
-    /// ready itself for (Renderer::prepare); otherwise none.
+    /// The batches that coming frames draw, for the renderer to ready itself for in this frame
+    /// (Renderer::prepare): a readied scene's first frame, in the frame before it enters, and whatever
+    /// else was handed over in this frame. Each is taken once.
     std::vector<DrawList::Batch> takeComingBatches();
+    /// Hands over what a later frame draws, for takeComingBatches().
+    void readyRendererFor(std::span<const DrawList::Batch> batches);
 
     /// Whether words are rasterised ahead, a share in each frame, before what shows them comes on: so it
     /// is when pictures decode in the background, for then the program has frames to spare.
@@ -68,6 +73,7 @@ private:
     /// renderer readies itself for its batches; it enters in the one after.
     enum class Readiness { Due, Rehearsed, Warming, Ready };
     Readiness nextReadiness_ = Readiness::Due;
+    std::vector<DrawList::Batch> nextScenesBatches_;
     std::vector<DrawList::Batch> comingBatches_;
 
     Handle<Scene> outgoing_;

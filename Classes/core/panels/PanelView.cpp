@@ -42,27 +42,46 @@ void PanelView::slideIn()
 void PanelView::holdUntilWordsAreReady()
 {
     isHeld_ = true;
-    showRootIfDue();
+    isDimHeld_ = true;
+    showIfDue();
     root_->setPosition(visibleCentre()); // where the slide ends, as most of its frames show it
-    // The frame that opens the panel has its own work and a new dim to draw, so the words begin in the next.
+    // The frame that opens the panel has its own work: in it the renderer only readies itself for the dim,
+    // which shows in the next, and the words begin there too. The renderer readies itself for the layout in
+    // the frame whose share finishes the words, and the layout slides in in the one after.
     enum class Words { Due, Rehearsing, Ready };
     holding_ = everyFrame([this, words = Words::Due](float) mutable {
         switch (words) {
         case Words::Due:
+            readyRendererFor(*this, [this] { setOpacity(DIM_OPACITY); });
             words = Words::Rehearsing;
             break;
         case Words::Rehearsing:
-            if (stage().rehearseWords(*root_))
+            isDimHeld_ = false;
+            showIfDue();
+            if (readyRendererFor(*root_, [] {}))
                 words = Words::Ready;
             break;
         case Words::Ready:
             holding_.stop();
             isHeld_ = false;
-            showRootIfDue();
+            showIfDue();
             slideIn();
             break;
         }
     });
+}
+
+bool PanelView::readyRendererFor(Node& node, const std::function<void()>& showing)
+{
+    showing();
+    DrawList rehearsal;
+    const bool isDone = stage().rehearseWords(node, rehearsal);
+    showIfDue();
+    if (isDone) {
+        rehearsal.finish();
+        stage().readyRendererFor(rehearsal.batches());
+    }
+    return isDone;
 }
 
 void PanelView::onEnter()
@@ -83,11 +102,11 @@ void PanelView::onExit()
 void PanelView::setCovered(bool covered)
 {
     isCovered_ = covered;
-    showRootIfDue();
-    setOpacity(covered ? 0 : DIM_OPACITY);
+    showIfDue();
 }
 
-void PanelView::showRootIfDue()
+void PanelView::showIfDue()
 {
     root_->setVisible(!isCovered_ && !isHeld_);
+    setOpacity(isCovered_ || isDimHeld_ ? 0 : DIM_OPACITY);
 }

@@ -9,8 +9,9 @@
 /// be added above those it may open over (core/ZOrder.h). A panel closes by removing itself from its
 /// parent.
 ///
-/// Where the stage rasterises words ahead, the dim shows at once but the layout is held back, neither
-/// drawn nor touched, until its words are rasterised over a few frames; then it slides in.
+/// Where the stage rasterises words ahead, the panel takes touches at once, its dim shows from the next
+/// frame, and the layout is held back, neither drawn nor touched, until its words are rasterised over a few
+/// frames; then it slides in. The renderer readies itself for each a frame before it shows.
 class PanelView : public ColorLayer {
 public:
     static PanelView* createWithCsbPath(const std::string& path);
@@ -42,10 +43,15 @@ private:
     void slideIn();
     /// Keeps the layout back until its words are rasterised, and slides it in the frame after.
     void holdUntilWordsAreReady();
-    void showRootIfDue();
+    /// Shows the dim and the layout unless covered or held back.
+    void showIfDue();
+    /// Rehearses the words of `node`, once `showing` has made it look as it will, and hands what it draws
+    /// to the renderer once none is left; true then.
+    bool readyRendererFor(Node& node, const std::function<void()>& showing);
 
     Node* root_ = nullptr;
     bool isCovered_ = false;
     bool isHeld_ = false;
+    bool isDimHeld_ = false;
     Routine holding_;
 };

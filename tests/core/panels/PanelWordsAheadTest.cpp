@@ -35,11 +35,15 @@ protected:
         int mostInAFrame = 0;
         for (; !sheetOf(panel).isShown() && frames < MOST_FRAMES; ++frames) {
             const int before = Texture::liveCount();
+            lastHanded = stage().takeComingBatches();
             step();
             mostInAFrame = std::max(mostInAFrame, Texture::liveCount() - before);
         }
         return {frames, mostInAFrame};
     }
+
+    /// What the frame before the last step handed to the renderer to ready itself for.
+    std::vector<DrawList::Batch> lastHanded;
 };
 
 TEST_F(PanelWordsAheadTest, APanelsManyWordsAreDrawnOverSeveralFramesBeforeItSlidesIn)
@@ -47,6 +51,10 @@ TEST_F(PanelWordsAheadTest, APanelsManyWordsAreDrawnOverSeveralFramesBeforeItSli
     int taps = 0;
     PanelView& panel = open();
     sheetOf(panel).child<Button>("btn_ok").onClick([&taps] { ++taps; });
+    // The frame that opens it readies the renderer for the dim, which shows in the next.
+    step();
+    EXPECT_EQ(panel.opacity(), 0);
+    EXPECT_EQ(stage().takeComingBatches().size(), 1U);
     step();
     EXPECT_EQ(panel.opacity(), 120);
     tapAt(visibleCentre());
@@ -57,6 +65,8 @@ TEST_F(PanelWordsAheadTest, APanelsManyWordsAreDrawnOverSeveralFramesBeforeItSli
     EXPECT_GT(frames, 2);
     EXPECT_GT(mostInAFrame, 0);
     EXPECT_LT(mostInAFrame, LINES / 2);
+    // The frame before it shows hands over what it draws: the sheet and its words.
+    EXPECT_GT(lastHanded.size(), 1U);
 
     const int texturesOnShowing = Texture::liveCount();
     DrawList list;
@@ -73,7 +83,7 @@ TEST_F(PanelWordsAheadTest, APanelUncoveredWhileHeldStillWaitsForItsWords)
 {
     PanelView& held = open();
     open().removeFromParent(); // one that opens over it and closes at once
-    step();
+    advance(2 * FRAME);
 
     EXPECT_EQ(held.opacity(), 120);
     EXPECT_FALSE(sheetOf(held).isShown());
