@@ -19,9 +19,10 @@
 namespace engine {
 namespace {
 
-/// Software GL fills pixels only once it is flushed. So the renderer flushes as soon as the batches handed
-/// over since the last flush cover half the frame, as the large ones at the back do at once: its threads
-/// fill those while the rest are still being handed over. It flushes after so many batches in any case.
+/// Software GL fills pixels only once it is flushed. So the renderer flushes at once after a first batch
+/// that covers half the frame, such as a background, for its threads to fill while the rest is still
+/// being handed over; a second flush of a frame costs as much as it saves. It flushes after so many
+/// batches in any case.
 class Flushes {
 public:
     explicit Flushes(long long framePixels) : enoughPixels_(framePixels / 2) {}
@@ -29,16 +30,13 @@ public:
     void handedOver(long long pixels)
     {
         constexpr int batchesInAFlush = 56;
-        pixels_ += pixels;
-        if (++batches_ % batchesInAFlush == 0 || pixels_ >= enoughPixels_) {
+        ++batches_;
+        if (batches_ % batchesInAFlush == 0 || (batches_ == 1 && pixels >= enoughPixels_))
             glFlush();
-            pixels_ = 0;
-        }
     }
 
 private:
     long long enoughPixels_;
-    long long pixels_ = 0;
     int batches_ = 0;
 };
 
