@@ -19,26 +19,9 @@
 namespace engine {
 namespace {
 
-/// Software GL fills pixels only once it is flushed. So the renderer flushes at once after a first batch
-/// that covers half the frame, such as a background, for its threads to fill while the rest is still
-/// being handed over; a second flush of a frame costs as much as it saves. It flushes after so many
-/// batches in any case.
-class Flushes {
-public:
-    explicit Flushes(long long framePixels) : enoughPixels_(framePixels / 2) {}
-
-    void handedOver(long long pixels)
-    {
-        constexpr int batchesInAFlush = 56;
-        ++batches_;
-        if (batches_ % batchesInAFlush == 0 || (batches_ == 1 && pixels >= enoughPixels_))
-            glFlush();
-    }
-
-private:
-    long long enoughPixels_;
-    int batches_ = 0;
-};
+/// Software GL fills pixels only once it is flushed. So it fills those of the first batches, the large
+/// ones at the back, while the rest are still being handed over.
+constexpr int batchesInAFlush = 56;
 
 void describeVertices()
 {
@@ -121,9 +104,7 @@ struct Renderer::State {
     void upload(const DrawList& list);
     void uploadAhead();
     void makeHalvedCopies(const DrawList& list);
-    void drawStraight(const DrawList& list, const PixelMapping& mapping);
-    /// Fills `batchBounds` with the pixels that each batch of the list may touch.
-    void noteBatchBounds(const DrawList& list, const PixelMapping& mapping);
+    void drawStraight(const DrawList& list);
     void redraw(const DrawList& list, const DamageRegion& damage, const PixelMapping& mapping);
     void copyOut(const DrawList& list);
     void drawBatch(const DrawList::Batch& batch, Rect screen);
@@ -176,24 +157,23 @@ void Renderer::State::makeHalvedCopies(const DrawList& list)
     }
 }
 
-void Renderer::State::drawStraight(const DrawList& list, const PixelMapping& mapping)
+void Renderer::State::drawStraight(const DrawList& list)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     drawsIntoKept = false;
     glViewport(0, 0, width, height);
     if (!list.coversScreen())
         glClear(GL_COLOR_BUFFER_BIT);
-    noteBatchBounds(list, mapping);
-    Flushes flushes(mapping.frame().area());
-    for (std::size_t index = 0; index < list.batches().size(); ++index) {
-        drawBatch(list.batches()[index], list.screen());
-        flushes.handedOver(batchBounds[index].area());
+    for (int handedOver = 0; const DrawList::Batch& batch : list.batches()) {
+        drawBatch(batch, list.screen());
+        if (++handedOver % batchesInAFlush == 0)
+            glFlush();
     }
     warmUp(list.screen());
     pixelsRedrawn = static_cast<long long>(width) * height;
 }
 
-void Renderer::State::noteBatchBounds(const DrawList& list, const PixelMapping& mapping)
+void Renderer::State::redraw(const DrawList& list, const DamageRegion& damage, const PixelMapping& mapping)
 {
     batchBounds.clear();
     for (const DrawList::Batch& batch : list.batches()) {
@@ -201,14 +181,10 @@ void Renderer::State::noteBatchBounds(const DrawList& list, const PixelMapping& 
             mapping.boundsOf(std::span(list.vertices()).subspan(batch.firstVertex, batch.vertexCount));
         batchBounds.push_back(bounds.value_or(mapping.frame()));
     }
-}
 
-void Renderer::State::redraw(const DrawList& list, const DamageRegion& damage, const PixelMapping& mapping)
-{
-    noteBatchBounds(list, mapping);
     glViewport(0, 0, width, height);
     glEnable(GL_SCISSOR_TEST);
-    Flushes flushes(mapping.frame().area());
+    int handedOver = 0;
     for (const PixelBox& box : damage.boxes()) {
         glScissor(box.left, box.bottom, box.width(), box.height());
         if (!list.coversScreen())
@@ -217,7 +193,8 @@ void Renderer::State::redraw(const DrawList& list, const DamageRegion& damage, c
             if (!batchBounds[index].overlaps(box))
                 continue;
             drawBatch(list.batches()[index], list.screen());
-            flushes.handedOver(batchBounds[index].intersection(box).area());
+            if (++handedOver % batchesInAFlush == 0)
+                glFlush();
         }
     }
     glDisable(GL_SCISSOR_TEST);
@@ -412,7 +389,7 @@ void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
 
     const PixelMapping mapping(list.screen(), widthPx, heightPx);
     if (!state.windowKeepsFrame) {
-        state.drawStraight(list, mapping);
+        state.drawStraight(list);
     } else if (*state.windowKeepsFrame) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         state.drawsIntoKept = false;
@@ -422,7 +399,7 @@ void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
     } else {
         const bool holdsLastFrame = state.kept.holds(widthPx, heightPx);
         if (!state.kept.bind(widthPx, heightPx))
-            return state.drawStraight(list, mapping);
+            return state.drawStraight(list);
         state.drawsIntoKept = true;
         state.redraw(list, holdsLastFrame ? damageBetween(state.drawn, list, mapping) : wholeFrame(mapping),
                      mapping);
