@@ -52,6 +52,17 @@ class PictureDecodingTest : public StageTest {
 protected:
     PictureDecodingTest() { Texture::decodeInBackground(true); }
     ~PictureDecodingTest() override { Texture::decodeInBackground(false); }
+
+    /// Steps and draws a frame at a time, giving the workers a moment in each, until `next` has entered.
+    void drawUntilEntered(const Scene& next, DrawnStage& drawn)
+    {
+        for (int frames = 0; stage().scene() != &next; ++frames) {
+            ASSERT_LT(frames, 5000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            step();
+            drawn.draw();
+        }
+    }
 };
 
 class EnteringScene : public Scene {
@@ -176,12 +187,7 @@ TEST_F(PictureDecodingTest, ASceneReadiedInTheBackgroundDrawsNothingInAWayItsRen
         next.add<Label>("Welcome back", 30).setPosition(visibleCentre());
         next.add<Sprite>(SECOND).setPosition(visibleCentre()).setOpacity(128);
         stage().replaceScene(&next);
-        for (int frames = 0; stage().scene() != &next; ++frames) {
-            ASSERT_LT(frames, 5000);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            step();
-            drawn.draw();
-        }
+        ASSERT_NO_FATAL_FAILURE(drawUntilEntered(next, drawn));
         if (inBackground)
             EXPECT_EQ(drawn.newCombinationsInLastDraw(), 0);
         else
@@ -200,12 +206,7 @@ TEST_F(PictureDecodingTest, ASceneEntersOnceItsPicturesAreUploadedSoItsFirstFram
          {"Games/Ludo/game/bg.png", "Games/Ludo/match/bg.png", "Hall/ui/login/bg_login.png"})
         next.add<Sprite>(picture).setPosition(visibleCentre());
     stage().replaceScene(&next);
-    for (int frames = 0; stage().scene() != &next; ++frames) {
-        ASSERT_LT(frames, 5000);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        step();
-        drawn.draw();
-    }
+    ASSERT_NO_FATAL_FAILURE(drawUntilEntered(next, drawn));
 
     const std::size_t texturesOnEntry = drawn.texturesHeld();
     drawn.draw();
