@@ -268,22 +268,11 @@ void Renderer::State::fillCorner(const std::array<GLubyte, 4>& pixel)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     drawsIntoKept = false;
-    constexpr GLubyte opaque = 255;
-    if (pixel[3] != opaque) {
-        constexpr float toUnit = 1 / 255.0F;
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, 0, 1, 1);
-        glClearColor(pixel[0] * toUnit, pixel[1] * toUnit, pixel[2] * toUnit, pixel[3] * toUnit);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glClearColor(0, 0, 0, 1);
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    // An opaque picture of the colour, of sides that are no power of two, takes the combination that the
-    // frames' backgrounds have already had compiled.
+    // A picture of the colour, of sides that are no power of two and drawn unblended, takes the combination
+    // that the frames' opaque backgrounds have already had compiled, and writes the pixel as it is.
     constexpr int side = 3;
     Bitmap colour = Bitmap::blank(side, side);
-    std::ranges::fill(colour.pixels, std::uint32_t{opaque} << 24U | std::uint32_t{pixel[0]} << 16U |
+    std::ranges::fill(colour.pixels, std::uint32_t{pixel[3]} << 24U | std::uint32_t{pixel[0]} << 16U |
                                          std::uint32_t{pixel[1]} << 8U | pixel[2]);
     const DrawList::Batch batch{
         .material = {.texture = std::make_shared<Texture>(std::move(colour)), .isPixelExact = true}};
@@ -299,6 +288,7 @@ void Renderer::State::fillCorner(const std::array<GLubyte, 4>& pixel)
 
     glViewport(0, 0, width, height);
     bindBatch(batch, screen);
+    glDisable(GL_BLEND);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glVertexAttribPointer(GlProgram::positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(DrawList::Vertex),
                           &corner.front().position);

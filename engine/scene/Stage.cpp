@@ -90,10 +90,8 @@ bool Stage::isNextReady()
     if (!rasterisesWordsAhead() || nextReadiness_ == Readiness::Ready)
         return true;
     if (nextReadiness_ == Readiness::Due) {
-        DrawList rehearsal;
-        if (rehearseWords(*next_, rehearsal)) {
-            rehearsal.finish();
-            nextScenesBatches_ = rehearsal.batches();
+        if (auto batches = rehearseWords(*next_)) {
+            nextScenesBatches_ = std::move(*batches);
             nextReadiness_ = Readiness::Rehearsed;
         }
     }
@@ -115,14 +113,9 @@ bool Stage::rasterisesWordsAhead()
     return Texture::decodesInBackground();
 }
 
-bool Stage::rehearseWords(Node& node) const
+std::optional<std::vector<DrawList::Batch>> Stage::rehearseWords(Node& node) const
 {
     DrawList rehearsal;
-    return rehearseWords(node, rehearsal);
-}
-
-bool Stage::rehearseWords(Node& node, DrawList& rehearsal) const
-{
     reset(rehearsal);
     DrawState inherited;
     if (const Node* parent = node.parent())
@@ -131,7 +124,10 @@ bool Stage::rehearseWords(Node& node, DrawList& rehearsal) const
     const bool isDone =
         TextBlock::rasteriseWithin(REHEARSED_PIXELS, [&] { node.visit(rehearsal, inherited); });
     node.isVisible_ = wasVisible;
-    return isDone;
+    if (!isDone)
+        return std::nullopt;
+    rehearsal.finish();
+    return rehearsal.batches();
 }
 
 void Stage::retire(Handle<Scene>& scene)

@@ -6,6 +6,7 @@
 #include "scene/TouchDispatcher.h"
 #include "scene/Transition.h"
 
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -40,10 +41,9 @@ public:
     /// is when pictures decode in the background, for then the program has frames to spare.
     static bool rasterisesWordsAhead();
     /// Rasterises, within one frame's share, the words that `node` would show where it stands now, as if
-    /// it were visible; true once none is left. What is readied so is best shown in a later frame.
-    bool rehearseWords(Node& node) const;
-    /// The same, leaving in `rehearsal` what `node` recorded there.
-    bool rehearseWords(Node& node, DrawList& rehearsal) const;
+    /// it were visible. Once none is left, the batches that it then draws, for readyRendererFor(); until
+    /// then nothing. What is readied so is best shown in a later frame.
+    std::optional<std::vector<DrawList::Batch>> rehearseWords(Node& node) const;
 
     /// The finger and the wheel, in world points.
     void touchBegan(Vec2 world);

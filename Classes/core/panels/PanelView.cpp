@@ -52,13 +52,14 @@ void PanelView::holdUntilWordsAreReady()
     holding_ = everyFrame([this, words = Words::Due](float) mutable {
         switch (words) {
         case Words::Due:
-            readyRendererFor(*this, [this] { setOpacity(DIM_OPACITY); });
+            setOpacity(DIM_OPACITY); // as the dim will show, for the rehearsal alone
+            readyRendererFor(*this);
             words = Words::Rehearsing;
             break;
         case Words::Rehearsing:
             isDimHeld_ = false;
             showIfDue();
-            if (readyRendererFor(*root_, [] {}))
+            if (readyRendererFor(*root_))
                 words = Words::Ready;
             break;
         case Words::Ready:
@@ -71,17 +72,13 @@ void PanelView::holdUntilWordsAreReady()
     });
 }
 
-bool PanelView::readyRendererFor(Node& node, const std::function<void()>& showing)
+bool PanelView::readyRendererFor(Node& node)
 {
-    showing();
-    DrawList rehearsal;
-    const bool isDone = stage().rehearseWords(node, rehearsal);
+    const auto batches = stage().rehearseWords(node);
     showIfDue();
-    if (isDone) {
-        rehearsal.finish();
-        stage().readyRendererFor(rehearsal.batches());
-    }
-    return isDone;
+    if (batches)
+        stage().readyRendererFor(*batches);
+    return batches.has_value();
 }
 
 void PanelView::onEnter()

@@ -45,9 +45,9 @@ private:
     void holdUntilWordsAreReady();
     /// Shows the dim and the layout unless covered or held back.
     void showIfDue();
-    /// Rehearses the words of `node`, once `showing` has made it look as it will, and hands what it draws
-    /// to the renderer once none is left; true then.
-    bool readyRendererFor(Node& node, const std::function<void()>& showing);
+    /// Rehearses the words of `node` as it looks now, then shows what is due; once none is left, hands what
+    /// the node draws to the renderer, and is true.
+    bool readyRendererFor(Node& node);
 
     Node* root_ = nullptr;
     bool isCovered_ = false;
