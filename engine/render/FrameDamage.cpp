@@ -180,6 +180,19 @@ PixelMapping::PixelMapping(Rect screen, int widthPx, int heightPx)
 {
 }
 
+double PixelMapping::areaOf(std::span<const DrawList::Vertex> triangles) const
+{
+    double twiceArea = 0;
+    for (std::size_t at = 0; at + 2 < triangles.size(); at += 3) {
+        const Vec2 a = triangles[at].position;
+        const Vec2 b = triangles[at + 1].position;
+        const Vec2 c = triangles[at + 2].position;
+        twiceArea += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y));
+    }
+    const double pixelsPerArea = static_cast<double>(widthPx_) * heightPx_ / (screen_.width * screen_.height);
+    return twiceArea / 2 * pixelsPerArea;
+}
+
 std::optional<PixelBox> PixelMapping::boundsOf(std::span<const DrawList::Vertex> corners) const
 {
     float least[2] = {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};

@@ -32,6 +32,8 @@ public:
 
     /// Every pixel of the frame that the triangle (or polygon) may touch; none when a corner is not finite.
     std::optional<PixelBox> boundsOf(std::span<const DrawList::Vertex> corners) const;
+    /// How many pixels the triangles cover, counting those off the frame and where they overlap.
+    double areaOf(std::span<const DrawList::Vertex> triangles) const;
     PixelBox frame() const { return {0, 0, widthPx_, heightPx_}; }
 
 private:

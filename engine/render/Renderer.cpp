@@ -19,9 +19,49 @@
 namespace engine {
 namespace {
 
-/// Software GL fills pixels only once it is flushed. So it fills those of the first batches, the large
-/// ones at the back, while the rest are still being handed over.
+/// Software GL fills pixels only once it is flushed. So the renderer flushes while it hands a frame over:
+/// after every so many batches, and once a frame in a box that is most of the frame, as after a change of
+/// scene, as soon as what it has handed over there fills half the frame. The large pictures at the back
+/// soon do, and software GL's threads fill them while the rest is handed over. Not more often: the rest
+/// of the hand-over then competes with those threads for memory, and a frame of many boxes would pay in
+/// each of them.
 constexpr int batchesInAFlush = 56;
+
+/// Counts what a frame hands over, and flushes at those points.
+class Flushes {
+public:
+    explicit Flushes(const PixelMapping& mapping)
+        : halfFrame_(static_cast<double>(mapping.frame().area()) / 2)
+    {
+    }
+
+    /// Starts to count what is handed over for `box`.
+    void enter(const PixelBox& box)
+    {
+        isFilling_ = !hasFlushedEarly_ && static_cast<double>(box.area()) >= halfFrame_;
+        filled_ = 0;
+    }
+
+    /// Whether handedOver() takes account of the pixels that it is given.
+    bool countsPixels() const { return isFilling_; }
+
+    void handedOver(double pixels)
+    {
+        filled_ += isFilling_ ? pixels : 0;
+        if (++batches_ % batchesInAFlush == 0 || (isFilling_ && filled_ >= halfFrame_)) {
+            glFlush();
+            hasFlushedEarly_ = hasFlushedEarly_ || isFilling_;
+            isFilling_ = false;
+        }
+    }
+
+private:
+    double halfFrame_;
+    double filled_ = 0;
+    bool isFilling_ = false;
+    bool hasFlushedEarly_ = false;
+    int batches_ = 0;
+};
 
 void describeVertices()
 {
@@ -184,17 +224,19 @@ void Renderer::State::redraw(const DrawList& list, const DamageRegion& damage, c
 
     glViewport(0, 0, width, height);
     glEnable(GL_SCISSOR_TEST);
-    int handedOver = 0;
+    Flushes flushes(mapping);
     for (const PixelBox& box : damage.boxes()) {
         glScissor(box.left, box.bottom, box.width(), box.height());
         if (!list.coversScreen())
             glClear(GL_COLOR_BUFFER_BIT);
+        flushes.enter(box);
         for (std::size_t index = 0; index < list.batches().size(); ++index) {
+            const DrawList::Batch& batch = list.batches()[index];
             if (!batchBounds[index].overlaps(box))
                 continue;
-            drawBatch(list.batches()[index], list.screen());
-            if (++handedOver % batchesInAFlush == 0)
-                glFlush();
+            drawBatch(batch, list.screen());
+            const auto vertices = std::span(list.vertices()).subspan(batch.firstVertex, batch.vertexCount);
+            flushes.handedOver(flushes.countsPixels() ? mapping.areaOf(vertices) : 0);
         }
     }
     glDisable(GL_SCISSOR_TEST);

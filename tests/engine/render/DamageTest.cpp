@@ -285,6 +285,22 @@ TEST_F(DamageTest, AChangeOfScreenOrClearingDamagesTheWholeFrame)
         EXPECT_EQ(damageBetween(cleared, *next, mapping).area(), 750 * 1334);
 }
 
+TEST_F(DamageTest, TheAreaOfTrianglesIsCountedInPixelsWhereverTheyLie)
+{
+    // Points are half a pixel wide on this screen.
+    const PixelMapping mapping(Rect{0, 0, 375, 667}, 750, 1334);
+    const auto quad = [](const Affine& toWorld) {
+        DrawList list;
+        list.reset({-1000, -1000, 3000, 3000});
+        list.addFill(toWorld, {0, 0, 40, 60}, Color{200, 0, 0});
+        return list.vertices();
+    };
+    EXPECT_DOUBLE_EQ(mapping.areaOf(quad({})), 4 * 40 * 60);
+    EXPECT_NEAR(mapping.areaOf(quad(Affine::translation({300, 600}) * Affine::rotation(30))), 4 * 40 * 60,
+                0.1)
+        << "turned, and partly off the frame";
+}
+
 TEST_F(DamageTest, ManyScatteredChangesAreMergedIntoAFewBoxes)
 {
     DamageRegion region;
