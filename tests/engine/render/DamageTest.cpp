@@ -287,7 +287,7 @@ TEST_F(DamageTest, AChangeOfScreenOrClearingDamagesTheWholeFrame)
 
 TEST_F(DamageTest, TheAreaOfTrianglesIsCountedInPixelsWhereverTheyLie)
 {
-    // Points are half a pixel wide on this screen.
+    // A point is two pixels wide on this screen.
     const PixelMapping mapping(Rect{0, 0, 375, 667}, 750, 1334);
     const auto quad = [](const Affine& toWorld) {
         DrawList list;
