@@ -20,18 +20,18 @@ namespace engine {
 namespace {
 
 /// Software GL fills pixels only once it is flushed. So the renderer flushes while it hands a frame over:
-/// after every so many batches, and once a frame in a box that is most of the frame, as after a change of
-/// scene, as soon as what it has handed over there fills half the frame. The large pictures at the back
-/// soon do, and software GL's threads fill them while the rest is handed over. Not more often: the rest
-/// of the hand-over then competes with those threads for memory, and a frame of many boxes would pay in
-/// each of them.
+/// after every so many batches, and once a frame in a box that is most of the frame, as in a frame drawn
+/// whole after a change of scene, as soon as what it has handed over there fills half the frame. The large
+/// pictures at the back soon do, and software GL's threads fill them while the rest is handed over. Not more
+/// often: the rest of the hand-over then competes with those threads for memory, and a frame of many boxes
+/// would pay in each of them.
 constexpr int batchesInAFlush = 56;
 
 /// Counts what a frame hands over, and flushes at those points.
 class Flushes {
 public:
-    explicit Flushes(const PixelMapping& mapping)
-        : halfFrame_(static_cast<double>(mapping.frame().area()) / 2)
+    Flushes(const DrawList& list, const PixelMapping& mapping)
+        : list_(list), mapping_(mapping), halfFrame_(static_cast<double>(mapping.frame().area()) / 2)
     {
     }
 
@@ -42,12 +42,11 @@ public:
         filled_ = 0;
     }
 
-    /// Whether handedOver() takes account of the pixels that it is given.
-    bool countsPixels() const { return isFilling_; }
-
-    void handedOver(double pixels)
+    void handedOver(const DrawList::Batch& batch)
     {
-        filled_ += isFilling_ ? pixels : 0;
+        if (isFilling_)
+            filled_ +=
+                mapping_.areaOf(std::span(list_.vertices()).subspan(batch.firstVertex, batch.vertexCount));
         if (++batches_ % batchesInAFlush == 0 || (isFilling_ && filled_ >= halfFrame_)) {
             glFlush();
             hasFlushedEarly_ = hasFlushedEarly_ || isFilling_;
@@ -56,6 +55,8 @@ public:
     }
 
 private:
+    const DrawList& list_;
+    const PixelMapping& mapping_;
     double halfFrame_;
     double filled_ = 0;
     bool isFilling_ = false;
@@ -144,7 +145,7 @@ struct Renderer::State {
     void upload(const DrawList& list);
     void uploadAhead();
     void makeHalvedCopies(const DrawList& list);
-    void drawStraight(const DrawList& list);
+    void drawStraight(const DrawList& list, const PixelMapping& mapping);
     void redraw(const DrawList& list, const DamageRegion& damage, const PixelMapping& mapping);
     void copyOut(const DrawList& list);
     void drawBatch(const DrawList::Batch& batch, Rect screen);
@@ -197,17 +198,18 @@ void Renderer::State::makeHalvedCopies(const DrawList& list)
     }
 }
 
-void Renderer::State::drawStraight(const DrawList& list)
+void Renderer::State::drawStraight(const DrawList& list, const PixelMapping& mapping)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     drawsIntoKept = false;
     glViewport(0, 0, width, height);
     if (!list.coversScreen())
         glClear(GL_COLOR_BUFFER_BIT);
-    for (int handedOver = 0; const DrawList::Batch& batch : list.batches()) {
+    Flushes flushes(list, mapping);
+    flushes.enter(mapping.frame());
+    for (const DrawList::Batch& batch : list.batches()) {
         drawBatch(batch, list.screen());
-        if (++handedOver % batchesInAFlush == 0)
-            glFlush();
+        flushes.handedOver(batch);
     }
     warmUp(list.screen());
     pixelsRedrawn = static_cast<long long>(width) * height;
@@ -224,7 +226,7 @@ void Renderer::State::redraw(const DrawList& list, const DamageRegion& damage, c
 
     glViewport(0, 0, width, height);
     glEnable(GL_SCISSOR_TEST);
-    Flushes flushes(mapping);
+    Flushes flushes(list, mapping);
     for (const PixelBox& box : damage.boxes()) {
         glScissor(box.left, box.bottom, box.width(), box.height());
         if (!list.coversScreen())
@@ -235,8 +237,7 @@ void Renderer::State::redraw(const DrawList& list, const DamageRegion& damage, c
             if (!batchBounds[index].overlaps(box))
                 continue;
             drawBatch(batch, list.screen());
-            const auto vertices = std::span(list.vertices()).subspan(batch.firstVertex, batch.vertexCount);
-            flushes.handedOver(flushes.countsPixels() ? mapping.areaOf(vertices) : 0);
+            flushes.handedOver(batch);
         }
     }
     glDisable(GL_SCISSOR_TEST);
@@ -421,7 +422,7 @@ void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
 
     const PixelMapping mapping(list.screen(), widthPx, heightPx);
     if (!state.windowKeepsFrame) {
-        state.drawStraight(list);
+        state.drawStraight(list, mapping);
     } else if (*state.windowKeepsFrame) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         state.drawsIntoKept = false;
@@ -431,7 +432,7 @@ void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
     } else {
         const bool holdsLastFrame = state.kept.holds(widthPx, heightPx);
         if (!state.kept.bind(widthPx, heightPx))
-            return state.drawStraight(list);
+            return state.drawStraight(list, mapping);
         state.drawsIntoKept = true;
         state.redraw(list, holdsLastFrame ? damageBetween(state.drawn, list, mapping) : wholeFrame(mapping),
                      mapping);
