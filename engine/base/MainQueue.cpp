@@ -1,5 +1,7 @@
 #include "base/MainQueue.h"
 
+#include "base/MainThread.h"
+
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -26,6 +28,7 @@ void postToMainThread(std::function<void()> job)
 
 bool runMainThreadJobs()
 {
+    becomeMainThread();
     const auto jobs = takeJobs();
     for (const auto& job : jobs)
         job();
