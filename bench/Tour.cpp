@@ -52,12 +52,14 @@ public:
     {
         setAudioPlayer(nullptr);
         Texture::decodeInBackground(true);
+        Stage::setHasFramesToSpare(true);
         engine::writeInBackground(true);
     }
     ~Tour() override
     {
         engine::writeInBackground(false);
         TearDown();
+        Stage::setHasFramesToSpare(false);
         Texture::decodeInBackground(false);
     }
 

@@ -8,6 +8,7 @@
 #include "scene/TextBlock.h"
 #include "ui/LayoutLoader.h"
 
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -15,6 +16,8 @@ namespace {
 
 /// What rehearsing words may rasterise in a frame: about 2 ms, so the hall's words take a few frames.
 constexpr long REHEARSED_PIXELS = 32 * 1024;
+
+bool hasSpareFrames = false;
 
 } // namespace
 
@@ -31,8 +34,7 @@ void Stage::replaceScene(Scene* next, Transition transition)
         return;
     next_ = handleOf(*next);
     nextTransition_ = transition;
-    nextReadiness_ = Readiness::Due;
-    nextScenesBatches_.clear();
+    nextReadying_ = {};
 }
 
 void Stage::clear()
@@ -41,11 +43,18 @@ void Stage::clear()
     retire(outgoing_);
     retire(scene_);
     next_.reset();
+    comingBatches_.clear();
     endFrame();
 }
 
 void Stage::step(float seconds)
 {
+    // What was handed over before the last frame and not taken then has no renderer to take it.
+    comingBatches_.erase(comingBatches_.begin(),
+                         comingBatches_.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                      batchesFromLastFrame_, comingBatches_.size())));
+    batchesFromLastFrame_ = comingBatches_.size();
+
     changeScene(); // one that a touch asked for
     runMainThreadJobs();
     Routine::advanceAll(seconds);
@@ -84,36 +93,55 @@ bool Stage::isNextReady()
         return true;
     if (!Texture::areAllDecoded() || !Texture::areAllUploaded())
         return false;
-    // With workers to decode, the program has frames to spare: in some of them the scene's words are
-    // drawn, a share in each, and in the next the renderer readies itself for what the scene draws with,
-    // before it enters, so that its first frame has only its own drawing left.
-    if (!rasterisesWordsAhead() || nextReadiness_ == Readiness::Ready)
-        return true;
-    if (nextReadiness_ == Readiness::Due) {
-        if (auto batches = rehearseWords(*next_)) {
-            nextScenesBatches_ = std::move(*batches);
-            nextReadiness_ = Readiness::Rehearsed;
-        }
-    }
-    return false;
+    // So that its first frame has only its own drawing left.
+    return nextReadying_.advance(*next_);
 }
 
 std::vector<DrawList::Batch> Stage::takeComingBatches()
 {
+    batchesFromLastFrame_ = 0;
     return std::exchange(comingBatches_, {});
 }
 
-void Stage::readyRendererFor(std::span<const DrawList::Batch> batches)
+void Stage::setHasFramesToSpare(bool has)
 {
-    comingBatches_.insert(comingBatches_.end(), batches.begin(), batches.end());
+    hasSpareFrames = has;
 }
 
-bool Stage::rasterisesWordsAhead()
+bool Stage::hasFramesToSpare()
 {
-    return Texture::decodesInBackground();
+    return hasSpareFrames;
 }
 
-std::optional<std::vector<DrawList::Batch>> Stage::rehearseWords(Node& node) const
+bool Stage::Readying::advance(Node& node)
+{
+    Stage& stage = engine::stage();
+    switch (step_) {
+    case Step::Ready:
+        return true;
+    case Step::RendererReadied:
+        if (stage.frame_ == frame_)
+            return false;
+        step_ = Step::Ready;
+        return true;
+    case Step::Rehearsing:
+        break;
+    }
+    bool hasRasterised = false;
+    std::optional<std::vector<DrawList::Batch>> batches = stage.rehearseWords(node, hasRasterised);
+    // A frame either rasterises words or readies the renderer, which costs several milliseconds for each
+    // way of drawing that is new to it; never both.
+    if (hasRasterised)
+        frame_ = stage.frame_;
+    if (!batches || (hasFramesToSpare() && frame_ == stage.frame_))
+        return false;
+    stage.comingBatches_.insert(stage.comingBatches_.end(), batches->begin(), batches->end());
+    frame_ = stage.frame_;
+    step_ = hasFramesToSpare() ? Step::RendererReadied : Step::Ready;
+    return step_ == Step::Ready;
+}
+
+std::optional<std::vector<DrawList::Batch>> Stage::rehearseWords(Node& node, bool& hasRasterised) const
 {
     DrawList rehearsal;
     reset(rehearsal);
@@ -121,8 +149,9 @@ std::optional<std::vector<DrawList::Batch>> Stage::rehearseWords(Node& node) con
     if (const Node* parent = node.parent())
         inherited.toWorld = parent->toWorldTransform() * Affine::translation(parent->childShift_);
     const bool wasVisible = std::exchange(node.isVisible_, true);
-    const bool isDone =
-        TextBlock::rasteriseWithin(REHEARSED_PIXELS, [&] { node.visit(rehearsal, inherited); });
+    const long share = hasFramesToSpare() ? REHEARSED_PIXELS : std::numeric_limits<long>::max();
+    const bool isDone = TextBlock::rasteriseWithin(
+        share, [&] { node.visit(rehearsal, inherited); }, &hasRasterised);
     node.isVisible_ = wasVisible;
     if (!isDone)
         return std::nullopt;
@@ -141,12 +170,7 @@ void Stage::retire(Handle<Scene>& scene)
 
 void Stage::endFrame()
 {
-    // A step may ask twice whether the next scene is ready, so its readiness moves on here, once a frame.
-    if (nextReadiness_ == Readiness::Warming) {
-        nextReadiness_ = Readiness::Ready;
-        readyRendererFor(std::exchange(nextScenesBatches_, {}));
-    } else if (nextReadiness_ == Readiness::Rehearsed)
-        nextReadiness_ = Readiness::Warming;
+    ++frame_;
     FramePool::instance().drain();
     if (std::exchange(hasRetiredScene_, false)) {
         releaseUnusedLayouts();

@@ -50,8 +50,15 @@ private:
 /// As in the program, where workers decode the packaged pictures.
 class PictureDecodingTest : public StageTest {
 protected:
-    PictureDecodingTest() { Texture::decodeInBackground(true); }
-    ~PictureDecodingTest() override { Texture::decodeInBackground(false); }
+    PictureDecodingTest() { runAsTheProgram(true); }
+    ~PictureDecodingTest() override { runAsTheProgram(false); }
+
+    /// Workers decode the pictures, and the frames have time to spare for readying what comes next.
+    static void runAsTheProgram(bool does)
+    {
+        Texture::decodeInBackground(does);
+        Stage::setHasFramesToSpare(does);
+    }
 
     /// Steps and draws a frame at a time, giving the workers a moment in each, until `next` has entered.
     void drawUntilEntered(const Scene& next, DrawnStage& drawn)
@@ -176,7 +183,7 @@ TEST_F(PictureDecodingTest, ASceneReadiedInTheBackgroundDrawsNothingInAWayItsRen
     // before the scene enters.
     for (const bool inBackground : {false, true}) {
         SCOPED_TRACE(inBackground ? "readied in the background" : "entering at once");
-        Texture::decodeInBackground(inBackground);
+        runAsTheProgram(inBackground);
         DrawnStage drawn;
         run(make<Scene>());
         stage().scene()->add<Sprite>(FIRST).setPosition(visibleCentre());
