@@ -40,15 +40,18 @@ protected:
     void open(const ScreenShape& shape, bool windowKeepsFrame)
     {
         setScreen(shape);
-        renderer_.reset();
-        window_.reset();
+        close();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         size_ = {static_cast<int>(shape.pixels.width), static_cast<int>(shape.pixels.height)};
+        referenceWindow_.emplace(platform::WindowOptions{.size = size_, .hidden = true});
+        reference_.emplace();
+        reference_->setWindowKeepsFrame(windowKeepsFrame);
         window_.emplace(platform::WindowOptions{.size = size_, .hidden = true});
         renderer_.emplace();
         renderer_->setWindowKeepsFrame(windowKeepsFrame);
-        windowKeepsFrame_ = windowKeepsFrame;
     }
+
+    ~DamageTest() override { close(); }
 
     /// Draws the stage's frame and expects every pixel to be the one that a full redraw gives.
     Frame drawAndCompare(const std::string& what)
@@ -79,13 +82,28 @@ protected:
     }
 
 private:
-    Bitmap wholeFrame(const DrawList& list) const
+    /// Ends each renderer while its window's context is current.
+    void close()
     {
-        const platform::Window window({.size = size_, .hidden = true});
-        Renderer fresh;
-        fresh.setWindowKeepsFrame(windowKeepsFrame_);
-        fresh.draw(list, size_.width, size_.height);
-        return fresh.readPixels();
+        if (reference_) {
+            referenceWindow_->makeCurrent();
+            reference_.reset();
+        }
+        referenceWindow_.reset();
+        if (renderer_) {
+            window_->makeCurrent();
+            renderer_.reset();
+        }
+        window_.reset();
+    }
+
+    /// The frame drawn whole, by a renderer in a window of its own that forgets its last frame first.
+    Bitmap wholeFrame(const DrawList& list)
+    {
+        referenceWindow_->makeCurrent();
+        reference_->forgetFrame();
+        reference_->draw(list, size_.width, size_.height);
+        return reference_->readPixels();
     }
 
 protected:
@@ -94,7 +112,8 @@ protected:
 private:
     platform::PixelSize size_;
     std::optional<platform::Window> window_;
-    bool windowKeepsFrame_ = false;
+    std::optional<platform::Window> referenceWindow_;
+    std::optional<Renderer> reference_;
 };
 
 /// Each screen shape, drawn in a buffer of the renderer's own and in the window's.
