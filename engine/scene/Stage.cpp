@@ -116,29 +116,39 @@ bool Stage::hasFramesToSpare()
 bool Stage::Readying::advance(Node& node)
 {
     Stage& stage = engine::stage();
+    const auto handOver = [&](std::vector<DrawList::Batch> batches) {
+        stage.comingBatches_.insert(stage.comingBatches_.end(), std::make_move_iterator(batches.begin()),
+                                    std::make_move_iterator(batches.end()));
+        frame_ = stage.frame_;
+        step_ = hasFramesToSpare() ? Step::RendererReadied : Step::Ready;
+        return step_ == Step::Ready;
+    };
     switch (step_) {
-    case Step::Ready:
-        return true;
+    case Step::Rehearsing:
+        break;
+    case Step::Rehearsed:
+        return stage.frame_ != frame_ && handOver(std::exchange(batches_, {}));
     case Step::RendererReadied:
         if (stage.frame_ == frame_)
             return false;
         step_ = Step::Ready;
         return true;
-    case Step::Rehearsing:
-        break;
+    case Step::Ready:
+        return true;
     }
     bool hasRasterised = false;
     std::optional<std::vector<DrawList::Batch>> batches = stage.rehearseWords(node, hasRasterised);
+    if (!batches)
+        return false;
     // A frame either rasterises words or readies the renderer, which costs several milliseconds for each
     // way of drawing that is new to it; never both.
-    if (hasRasterised)
+    if (hasRasterised && hasFramesToSpare()) {
+        batches_ = std::move(*batches);
         frame_ = stage.frame_;
-    if (!batches || (hasFramesToSpare() && frame_ == stage.frame_))
+        step_ = Step::Rehearsed;
         return false;
-    stage.comingBatches_.insert(stage.comingBatches_.end(), batches->begin(), batches->end());
-    frame_ = stage.frame_;
-    step_ = hasFramesToSpare() ? Step::RendererReadied : Step::Ready;
-    return step_ == Step::Ready;
+    }
+    return handOver(std::move(*batches));
 }
 
 std::optional<std::vector<DrawList::Batch>> Stage::rehearseWords(Node& node, bool& hasRasterised) const

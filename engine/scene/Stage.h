@@ -43,10 +43,11 @@ public:
     static void setHasFramesToSpare(bool has);
     static bool hasFramesToSpare();
 
-    /// The one step that a scene and a panel go through before they show ("ready before it shows"):
-    /// its words are rehearsed, a share in each frame that has frames to spare; then, in a frame that
-    /// rasterises none, the renderer is handed what it draws, to ready itself for; it shows in the frame
-    /// after that. Without frames to spare it is all done in the first call, which is then true.
+    /// The one step that a scene and a panel go through before they show ("ready before it shows").
+    /// With frames to spare, its words are rehearsed, a share in each frame; in the frame after the one
+    /// that rasterised the last of them (in the first, if there were none to rasterise) the renderer is
+    /// handed what it then drew, to ready itself for; and it shows in the frame after that. Without
+    /// frames to spare it is all done in the first call, which is then true.
     class Readying {
     public:
         /// Takes the step on for `node` as it stands now, as if it were visible, and says whether it may
@@ -54,9 +55,11 @@ public:
         bool advance(Node& node);
 
     private:
-        enum class Step { Rehearsing, RendererReadied, Ready };
+        enum class Step { Rehearsing, Rehearsed, RendererReadied, Ready };
         Step step_ = Step::Rehearsing;
-        /// The stage's frame in which words were rasterised last, or the renderer was readied.
+        /// What the node draws, once its words are rehearsed, until the renderer is handed it.
+        std::vector<DrawList::Batch> batches_;
+        /// The stage's frame in which the words were done, or the renderer was readied.
         long frame_ = -1;
     };
 
