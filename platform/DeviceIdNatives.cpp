@@ -56,7 +56,7 @@ extern "C" JNIEXPORT jbyteArray JNICALL Java_com_quontaplay_DeviceId_readSmallRe
         readSmallRegularFile(engine::fromJavaString(*env, path), static_cast<std::size_t>(most));
     if (!content)
         return nullptr;
-    const jbyteArray bytes = env->NewByteArray(static_cast<jsize>(content->size()));
+    jbyteArray bytes = env->NewByteArray(static_cast<jsize>(content->size()));
     if (bytes)
         env->SetByteArrayRegion(bytes, 0, static_cast<jsize>(content->size()), content->data());
     return bytes;
