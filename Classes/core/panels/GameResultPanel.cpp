@@ -7,6 +7,7 @@
 #include "core/account/PlayerLoginInfo.h"
 #include "core/services/LanguageInfo.h"
 #include "core/services/SoundManager.h"
+#include "core/utils/TextUtils.h"
 #include "core/widgets/NetSprite.h"
 
 namespace {
@@ -29,7 +30,7 @@ constexpr float RAYS_DEGREES_A_SECOND = 18;
 
 void showPrize(Node& box, const char* label, int amount)
 {
-    box.setVisible(true).child<Text>(label).setText("+" + std::to_string(amount));
+    box.setVisible(true).child<Text>(label).setText(signedAmountText(amount));
 }
 
 void showAvatar(Node& row, const std::string& faceUrl, bool isOwn)

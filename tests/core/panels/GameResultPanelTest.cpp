@@ -16,7 +16,7 @@ class GameResultPanelTest : public GameTest {
 protected:
     static constexpr int BET = 5000;
 
-    void showLudo(const std::vector<int>& ids)
+    void showLudo(const std::vector<int>& ids, int firstPrize = 28500000, int secondPrize = 950)
     {
         std::vector<LD_PLAYER_INFO> players;
         for (const int id : ids)
@@ -24,7 +24,7 @@ protected:
                                .nikeName = "Player " + std::to_string(id),
                                .faceUrl = avatars::addressOf(id % 12)});
         show(GameResultPanel::createWithResultInfo(LUDO_GAME_ID, BET, 2, 2))
-            .setLudoRoundItem(28500000, 950, players);
+            .setLudoRoundItem(firstPrize, secondPrize, players);
         advance(0.5F);
     }
 
@@ -75,6 +75,21 @@ TEST_F(GameResultPanelTest, ALudoWinShowsThePlayersAndBothPrizes)
     EXPECT_THAT(shownOf({"item_0/guangquan", "item_1/guangquan", "totalTxt"}),
                 ElementsAre("item_0/guangquan"));
     EXPECT_EQ(audio.count("Sounds/cheer.mp3"), 1);
+}
+
+TEST_F(GameResultPanelTest, ALudoPrizeThatIsALossShowsOneSignInBothLanguages)
+{
+    for (const std::string language : {"en", "ar"}) {
+        if (language == "ar")
+            useArabic();
+        run(make<Scene>());
+        showLudo({7, MY_ID}, 10, -5);
+        screenshot("result_ludo_loss_" + language);
+
+        EXPECT_EQ(textOf("ludofirstbg/goldTxt"), "+10") << language;
+        EXPECT_EQ(textOf("ludosecondbg/goldTxt"), "-5") << language;
+        EXPECT_THAT(mirroredTexts(), testing::IsEmpty()) << language;
+    }
 }
 
 TEST_F(GameResultPanelTest, ADominoLossInArabicShowsTheScoresOfKnownAndUnknownPlayers)
