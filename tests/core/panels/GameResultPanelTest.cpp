@@ -6,6 +6,7 @@
 #include "Hall/lobby/HallScene.h"
 #include "Hall/utils/protobuf/GameHall.pb.h"
 #include "core/account/BuiltInAvatars.h"
+#include "render/Texture.h"
 #include "support/GameTest.h"
 
 using testing::ElementsAre;
@@ -89,6 +90,28 @@ TEST_F(GameResultPanelTest, ALudoPrizeThatIsALossShowsOneSignInBothLanguages)
         EXPECT_EQ(textOf("ludofirstbg/goldTxt"), "+10") << language;
         EXPECT_EQ(textOf("ludosecondbg/goldTxt"), "-5") << language;
         EXPECT_THAT(mirroredTexts(), testing::IsEmpty()) << language;
+    }
+}
+
+TEST_F(GameResultPanelTest, OnlyTheTitleThatIsShownIsLoaded)
+{
+    const auto titlePicturesTakenUp = [](const Texture::Holders& before) {
+        std::vector<std::string> titles;
+        for (const TextureRef& picture : Texture::takenUpSince(before)) {
+            if (const std::string& path = picture->path(); path.find("/panel/title_") != std::string::npos ||
+                                                           path.find("/panel/rays") != std::string::npos)
+                titles.push_back(path.substr(path.rfind('/') + 1));
+        }
+        std::ranges::sort(titles);
+        return titles;
+    };
+    for (const auto& [ids, expected] :
+         {std::pair{std::vector{MY_ID, 7}, std::vector<std::string>{"rays.png", "title_win.png"}},
+          {std::vector{7, MY_ID}, std::vector<std::string>{"title_lose.png"}}}) {
+        run(make<Scene>());
+        const Texture::Holders before = Texture::holdersNow();
+        showLudo(ids);
+        EXPECT_EQ(titlePicturesTakenUp(before), expected);
     }
 }
 
