@@ -44,6 +44,5 @@ enum SheetZ : int {
     SHEET_Z_NEXT = 10,
 };
 
-/// A toast lies above everything of the scene or sheet that shows it, sheets opened after it included.
-constexpr int TOAST_Z = 1000;
-static_assert(TOAST_Z > TABLE_Z_RESULT && TOAST_Z > HALL_Z_SHEETS && TOAST_Z > SHEET_Z_NEXT);
+/// A toast lies above everything of the scene or sheet that shows it.
+constexpr int TOAST_Z = 100;

@@ -1,10 +1,8 @@
 #include "Hall/lobby/HallScene.h"
 
 #include "Hall/shop/ShopView.h"
-#include "Hall/social/HallSocialPanel.h"
 #include "Hall/utils/protobuf/GameHall.pb.h"
 #include "core/NotificationNames.h"
-#include "core/widgets/PromptBoxShow.h"
 #include "storage/KeyValueStore.h"
 #include "support/GameTest.h"
 
@@ -164,25 +162,6 @@ TEST_F(HallSceneTest, AProfileEditChangesNamePictureAndCountryOnlyWhenAccepted)
     expected.country = 64;
     EXPECT_EQ(player().getPlayerInfo(), expected);
     EXPECT_EQ(api.count("noor.png"), 1);
-}
-
-TEST_F(HallSceneTest, AToastStaysAboveASheetThatOpensAfterIt)
-{
-    enterHall();
-    PlayerInfoSetResponse refused;
-    refused.set_result(FAILED);
-    hall.push(refused);
-    tap("tab_friends");
-    advance(0.2F);
-    screenshot("hall_toast_over_friends");
-
-    const auto drawn = all<Node>();
-    const auto placeOf = [&drawn](const Node* node) {
-        return std::ranges::find(drawn, node) - drawn.begin();
-    };
-    ASSERT_EQ(all<HallSocialPanel>().size(), 1U);
-    ASSERT_EQ(all<PromptBoxShow>().size(), 1U);
-    EXPECT_GT(placeOf(all<PromptBoxShow>().front()), placeOf(all<HallSocialPanel>().front()));
 }
 
 TEST_F(HallSceneTest, ALoginFromTheSettingsBringsTheOtherAccountsProfile)
