@@ -40,14 +40,14 @@ TEST_F(StorageTest, AWriteThatFailsAtAnyStepSaysSoAndLeavesTheOldFile)
 
 TEST_F(StorageTest, TheStoreIsPrivateAndSavesItselfByTheNextFrame)
 {
-    store().setString("token", "a\"\xFF");
+    store().setString("token", "a\"\xFF"); // a stray byte is kept as U+FFFD, so the file stays JSON
     store().setInt("id", -5);
     step();
     EXPECT_EQ(fs::status(writablePath("store.json")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
 
     restart();
-    EXPECT_EQ(store().getString("token"), "a\"\xFF");
+    EXPECT_EQ(store().getString("token"), "a\"\uFFFD");
     EXPECT_EQ(store().getInt("id"), -5);
     EXPECT_EQ(store().getInt("token", 9), 9);
 }
@@ -95,10 +95,13 @@ TEST_F(StorageTest, AWriteInTheBackgroundLeavesTheFrameAndNobodyReadsWhatItRepla
 
 TEST_F(StorageTest, ADamagedStoreIsSetAside)
 {
-    ASSERT_TRUE(writeWritableFile("store.json", R"({"id":7,"tok)"));
-
-    EXPECT_EQ(store().getInt("id"), 0);
-    EXPECT_EQ(readWritableFile("store.json.damaged"), R"({"id":7,"tok)");
+    for (const std::string damaged : {R"({"id":7,"tok)", "{\"id\":7,\"token\":\"\xC3\x28\"}"}) {
+        ASSERT_TRUE(writeWritableFile("store.json", damaged));
+        restart();
+        EXPECT_EQ(store().getInt("id"), 0);
+        EXPECT_EQ(readWritableFile("store.json.damaged"), damaged);
+        fs::remove(writablePath("store.json.damaged"));
+    }
 }
 
 TEST_F(StorageTest, JsonComesBackAsItWentAndNonsenseGivesNothing)
@@ -109,6 +112,21 @@ TEST_F(StorageTest, JsonComesBackAsItWentAndNonsenseGivesNothing)
     const std::string abyss = std::string(100'000, '[') + std::string(100'000, ']');
     for (const std::string& bad : std::vector<std::string>{"", "{", "[1,]", "{} {}", "1e999", abyss})
         EXPECT_FALSE(parseJson(bad)) << bad.substr(0, 20);
+}
+
+TEST_F(StorageTest, JsonIsUtf8BothWays)
+{
+    // Text that is not UTF-8, as raw bytes or as escapes, is refused wherever it stands.
+    for (const std::string bad : {"\"\xC3\x28\"", "{\"\xC3\x28\":1}", "[\"a\xFF\"]", "\"\xC0\x80\"",
+                                  "\"\xED\xA0\x80\"", R"("\uDC00")", R"("\uD800x")"})
+        EXPECT_FALSE(parseJson(bad)) << bad;
+    EXPECT_EQ(parseJson(R"(["\u00e9\uD83D\uDE00"])"), Value(Value::Array{"\u00e9\U0001F600"}));
+
+    // What is written is JSON that reads back, with U+FFFD in place of each stray byte.
+    const Value broken = Value::dictionary({{"\xC3\x28", Value::Array{"a\xFF\xFE", "\xF0\x9F\x98"}}});
+    const std::string written = toJson(broken);
+    EXPECT_EQ(written, "{\"\uFFFD(\":[\"a\uFFFD\uFFFD\",\"\uFFFD\uFFFD\uFFFD\"]}");
+    EXPECT_TRUE(parseJson(written));
 }
 
 TEST_F(StorageTest, APropertyListKeepsItsOrderAndABadOneIsAFault)
