@@ -1,0 +1,155 @@
+#include "base/WorkLane.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+struct WorkLane::State {
+    unsigned width = 1;
+    std::deque<std::function<void()>> waiting;
+    unsigned running = 0;
+
+    bool mayStartOne() const { return !waiting.empty() && running < width; }
+};
+
+namespace {
+
+/// Pictures take at most two threads, enough for a frame's worth without crowding the main thread; one
+/// more keeps the disk and the rest from waiting behind them.
+constexpr unsigned mostThreadsForPictures = 2;
+
+class Pool {
+public:
+    Pool()
+    {
+        for (unsigned index = 0; index < WorkLane::workerCount(); ++index)
+            threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+    ~Pool()
+    {
+        for (std::jthread& thread : threads_)
+            thread.request_stop();
+        jobArrived_.notify_all();
+    }
+
+    void enter(WorkLane::State& lane)
+    {
+        const std::scoped_lock lock(mutex_);
+        lanes_.push_back(&lane);
+    }
+
+    void leave(WorkLane::State& lane)
+    {
+        std::deque<std::function<void()>> dropped;
+        {
+            const std::scoped_lock lock(mutex_);
+            dropped.swap(lane.waiting);
+        }
+        dropped.clear(); // outside the lock, for what a job holds may add to a lane as it ends
+        std::unique_lock lock(mutex_);
+        jobEnded_.wait(lock, [&lane] { return lane.running == 0; });
+        std::erase(lanes_, &lane);
+    }
+
+    void add(WorkLane::State& lane, std::function<void()> job)
+    {
+        {
+            const std::scoped_lock lock(mutex_);
+            lane.waiting.push_back(std::move(job));
+        }
+        jobArrived_.notify_one();
+    }
+
+    void await(WorkLane::State& lane)
+    {
+        std::unique_lock lock(mutex_);
+        jobEnded_.wait(lock, [&lane] { return lane.waiting.empty() && lane.running == 0; });
+    }
+
+private:
+    void work(const std::stop_token& stop)
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            WorkLane::State* lane = nullptr;
+            if (!jobArrived_.wait(lock, stop, [&] { return (lane = nextLane()) != nullptr; }))
+                return;
+            std::function<void()> job = std::move(lane->waiting.front());
+            lane->waiting.pop_front();
+            ++lane->running;
+            lock.unlock();
+            job();
+            job = nullptr; // what it holds ends before the job counts as ended
+            lock.lock();
+            --lane->running;
+            jobEnded_.notify_all();
+            if (lane->mayStartOne())
+                jobArrived_.notify_one(); // in case this thread takes another lane's job
+        }
+    }
+
+    /// Lanes take turns, so that a long queue of pictures holds no write back.
+    WorkLane::State* nextLane()
+    {
+        for (std::size_t tried = 0; tried < lanes_.size(); ++tried) {
+            WorkLane::State* lane = lanes_[(nextLane_ + tried) % lanes_.size()];
+            if (lane->mayStartOne()) {
+                nextLane_ = (nextLane_ + tried + 1) % lanes_.size();
+                return lane;
+            }
+        }
+        return nullptr;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable_any jobArrived_;
+    std::condition_variable jobEnded_;
+    std::vector<WorkLane::State*> lanes_;
+    std::size_t nextLane_ = 0;
+    // Last, so that the threads end before what they use.
+    std::vector<std::jthread> threads_;
+};
+
+/// Made by the first lane, so that it outlives them all.
+Pool& pool()
+{
+    static Pool threads;
+    return threads;
+}
+
+} // namespace
+
+WorkLane::WorkLane(unsigned width) : state_(std::make_unique<State>())
+{
+    state_->width = std::max(width, 1U);
+    pool().enter(*state_);
+}
+
+WorkLane::~WorkLane()
+{
+    pool().leave(*state_);
+}
+
+unsigned WorkLane::workerCount()
+{
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1U, mostThreadsForPictures) + 1;
+}
+
+void WorkLane::add(std::function<void()> job)
+{
+    pool().add(*state_, std::move(job));
+}
+
+void WorkLane::await()
+{
+    pool().await(*state_);
+}
+
+} // namespace engine
