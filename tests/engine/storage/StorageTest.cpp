@@ -7,6 +7,7 @@
 #include "support/StageTest.h"
 
 #include <atomic>
+#include <cmath>
 #include <future>
 
 using namespace engine;
@@ -70,6 +71,96 @@ TEST_F(StorageTest, AStoreWrittenBetweenFramesIsOnTheDiskByTheNextAndAFailedWrit
     setWriteGate({});
     EXPECT_TRUE(store().flush());
     EXPECT_EQ(stored()["id"], Value(2));
+}
+
+namespace {
+
+/// A disk that is full until `free()`; it counts the writes that were tried.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        setWriteGate([this](WriteStep step) {
+            tries_ += step == WriteStep::Create ? 1 : 0;
+            return !isFull_;
+        });
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { setWriteGate({}); }
+
+    void free() { isFull_ = false; }
+    int tries() const { return tries_; }
+
+private:
+    std::atomic<bool> isFull_ = true;
+    std::atomic<int> tries_ = 0;
+};
+
+class WritingStorageTest : public StorageTest, public testing::WithParamInterface<bool> {
+protected:
+    /// Whether writes are left to a worker and the store writes between frames, as in the program.
+    bool isInBackground() const { return GetParam(); }
+
+    void SetUp() override { writeInBackground(isInBackground()); }
+    void TearDown() override
+    {
+        writeInBackground(false);
+        StorageTest::TearDown();
+    }
+
+    /// Runs frames as the host does, the writes of each ending while it sleeps.
+    void frames(float seconds)
+    {
+        for (long frame = std::lround(seconds / FRAME); frame > 0; --frame) {
+            step();
+            if (isInBackground())
+                KeyValueStore::startWritingBetweenFrames();
+            awaitBackgroundWrites();
+        }
+    }
+
+    /// What a kill would leave, read past the store and the writes under way.
+    std::string onDisk(std::string_view path) { return readFile(writablePath(path)).value_or(""); }
+};
+
+INSTANTIATE_TEST_SUITE_P(AtOnceAndInTheBackground, WritingStorageTest, testing::Bool());
+
+} // namespace
+
+TEST_P(WritingStorageTest, AStoreWriteThatFailedIsMadeAgainAfterAPauseUntilItLands)
+{
+    {
+        FullDisk disk;
+        store().setInt("language", 1);
+        if (isInBackground())
+            KeyValueStore::startWritingBetweenFrames(); // the frame that set it has been drawn
+        frames(0.9F);
+        EXPECT_EQ(disk.tries(), 1);
+        frames(7);
+        EXPECT_GE(disk.tries(), 3);
+        EXPECT_LE(disk.tries(), 5) << "a full disk is asked seldom";
+
+        disk.free();
+        frames(5);
+    }
+    EXPECT_EQ(parseJson(onDisk("store.json")).value_or(Value())["language"], Value(1));
+}
+
+TEST_P(WritingStorageTest, ATableWriteThatFailedIsMadeAgainUnlessANewerOneWasAskedFor)
+{
+    {
+        FullDisk disk;
+        writeWritableFileInBackground("tables/rates", "first");
+        frames(1.5F); // the first has failed twice, and waits longer
+        writeWritableFileInBackground("tables/rates", "second");
+        frames(0.2F);
+        disk.free();
+        frames(1);
+        EXPECT_EQ(onDisk("tables/rates"), "second");
+        frames(10);
+    }
+    EXPECT_EQ(onDisk("tables/rates"), "second") << "an old text landed over a newer one";
 }
 
 TEST_F(StorageTest, AWriteInTheBackgroundLeavesTheFrameAndNobodyReadsWhatItReplaces)
