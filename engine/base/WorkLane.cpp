@@ -7,12 +7,19 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 namespace engine {
+namespace {
+class Pool;
+}
 
 struct WorkLane::State {
     unsigned width = 1;
     std::deque<std::function<void()>> waiting;
     unsigned running = 0;
+    /// The pool of the process that uses the lane.
+    Pool* pool = nullptr;
 
     bool mayStartOne() const { return !waiting.empty() && running < width; }
 };
@@ -42,6 +49,7 @@ public:
     void enter(WorkLane::State& lane)
     {
         const std::scoped_lock lock(mutex_);
+        lane.pool = this;
         lanes_.push_back(&lane);
     }
 
@@ -117,11 +125,31 @@ private:
     std::vector<std::jthread> threads_;
 };
 
-/// Made by the first lane, so that it outlives them all.
+/// Made by the first lane, and never ended, so that it outlives them all and the process ends without
+/// waiting for its threads. A child that a fork made has none of its parent's threads, and may find the
+/// parent's locks taken: it gets a pool of its own, and leaves the parent's alone.
 Pool& pool()
 {
-    static Pool threads;
-    return threads;
+    static pid_t owner = 0;
+    static Pool* threads = nullptr;
+    if (owner != ::getpid()) {
+        owner = ::getpid();
+        threads = new Pool(); // NOLINT(cppcoreguidelines-owning-memory): kept to the end
+    }
+    return *threads;
+}
+
+/// The pool of this process, which a lane of its parent's enters afresh, without what waited or ran
+/// there: that is the parent's to do.
+Pool& poolOf(WorkLane::State& lane)
+{
+    Pool& current = pool();
+    if (lane.pool != &current) {
+        lane.waiting.clear();
+        lane.running = 0;
+        current.enter(lane);
+    }
+    return current;
 }
 
 } // namespace
@@ -129,12 +157,12 @@ Pool& pool()
 WorkLane::WorkLane(unsigned width) : state_(std::make_unique<State>())
 {
     state_->width = std::max(width, 1U);
-    pool().enter(*state_);
+    poolOf(*state_);
 }
 
 WorkLane::~WorkLane()
 {
-    pool().leave(*state_);
+    poolOf(*state_).leave(*state_);
 }
 
 unsigned WorkLane::workerCount()
@@ -144,12 +172,12 @@ unsigned WorkLane::workerCount()
 
 void WorkLane::add(std::function<void()> job)
 {
-    pool().add(*state_, std::move(job));
+    poolOf(*state_).add(*state_, std::move(job));
 }
 
 void WorkLane::await()
 {
-    pool().await(*state_);
+    poolOf(*state_).await(*state_);
 }
 
 } // namespace engine
