@@ -30,21 +30,17 @@ namespace {
 /// more keeps the disk and the rest from waiting behind them.
 constexpr unsigned mostThreadsForPictures = 2;
 
+/// Lives as long as the process, and its threads with it.
 class Pool {
 public:
     Pool()
     {
         for (unsigned index = 0; index < WorkLane::workerCount(); ++index)
-            threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+            std::thread([this] { work(); }).detach();
     }
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
-    ~Pool()
-    {
-        for (std::jthread& thread : threads_)
-            thread.request_stop();
-        jobArrived_.notify_all();
-    }
+    ~Pool() = delete;
 
     void enter(WorkLane::State& lane)
     {
@@ -82,13 +78,12 @@ public:
     }
 
 private:
-    void work(const std::stop_token& stop)
+    [[noreturn]] void work()
     {
         std::unique_lock lock(mutex_);
         for (;;) {
             WorkLane::State* lane = nullptr;
-            if (!jobArrived_.wait(lock, stop, [&] { return (lane = nextLane()) != nullptr; }))
-                return;
+            jobArrived_.wait(lock, [&] { return (lane = nextLane()) != nullptr; });
             std::function<void()> job = std::move(lane->waiting.front());
             lane->waiting.pop_front();
             ++lane->running;
@@ -117,17 +112,14 @@ private:
     }
 
     std::mutex mutex_;
-    std::condition_variable_any jobArrived_;
+    std::condition_variable jobArrived_;
     std::condition_variable jobEnded_;
     std::vector<WorkLane::State*> lanes_;
     std::size_t nextLane_ = 0;
-    // Last, so that the threads end before what they use.
-    std::vector<std::jthread> threads_;
 };
 
-/// Made by the first lane, and never ended, so that it outlives them all and the process ends without
-/// waiting for its threads. A child that a fork made has none of its parent's threads, and may find the
-/// parent's locks taken: it gets a pool of its own, and leaves the parent's alone.
+/// Made by the first lane, so that it outlives them all. A child that a fork made has none of its parent's
+/// threads, and may find the parent's locks taken: it gets a pool of its own, and leaves the parent's alone.
 Pool& pool()
 {
     static pid_t owner = 0;

@@ -7,10 +7,11 @@
 
 namespace engine {
 
-/// Work off the main thread. Every lane shares one small pool of worker threads, started on first use;
-/// a lane says how many of its jobs may run at once, and with one they run one at a time in the order
-/// given, as the writes of a file must. A job touches nothing that belongs to the main thread (see
-/// MainThread.h): it hands its results over through postToMainThread(), or through the future of start().
+/// Work off the main thread. Every lane shares one small pool of worker threads, started on first use and
+/// kept to the end of the process; a lane says how many of its jobs may run at once, and with one they run
+/// one at a time in the order given, as the writes of a file must. A job touches nothing that belongs to the
+/// main thread (see MainThread.h): it hands its results over through postToMainThread(), or through the
+/// future of start().
 ///
 /// A lane is made once, as a function's static, and used from the main thread. When it ends, as the
 /// process does, its jobs that have not begun are dropped and those under way are waited for.
