@@ -6,6 +6,8 @@
 #include "storage/PropertyList.h"
 #include "support/StageTest.h"
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <cmath>
 #include <future>
@@ -193,6 +195,27 @@ TEST_F(StorageTest, ADamagedStoreIsSetAside)
         EXPECT_EQ(readWritableFile("store.json.damaged"), damaged);
         fs::remove(writablePath("store.json.damaged"));
     }
+}
+
+TEST_F(StorageTest, WhatStandsAtTheStoresNameAndIsNoRegularFileIsSetAsideUnread)
+{
+    const fs::path other = scratchFolder / "other.json";
+    ASSERT_TRUE(replaceFile(other, R"({"id":7})"));
+    const fs::path name = writablePath("store.json");
+    const std::vector<std::pair<std::string, std::function<void()>>> strangers = {
+        {"a link", [&] { fs::create_symlink(other, name); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); }}, // reading it would wait for ever
+        {"a folder", [&] { fs::create_directory(name); }},
+    };
+    for (const auto& [what, make] : strangers) {
+        make();
+        restart();
+        EXPECT_EQ(store().getInt("id"), 0) << what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(name))) << what;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(writablePath("store.json.damaged")))) << what;
+        fs::remove_all(writablePath("store.json.damaged"));
+    }
+    EXPECT_EQ(readFile(other), R"({"id":7})");
 }
 
 TEST_F(StorageTest, JsonComesBackAsItWentAndNonsenseGivesNothing)
