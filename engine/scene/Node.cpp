@@ -2,6 +2,7 @@
 
 #include "actions/Actions.h"
 #include "base/Fault.h"
+#include "base/MainThread.h"
 #include "render/DrawList.h"
 #include "scene/FramePool.h"
 
@@ -76,6 +77,7 @@ int Node::liveCount()
 
 void Node::attach(Node& child)
 {
+    expectMainThread("the node tree");
     child.removeFromParent();
     child.parent_ = this;
     insertInOrder(child.shared_from_this());
@@ -93,6 +95,7 @@ void Node::insertInOrder(Handle<> child)
 
 void Node::removeFromParent()
 {
+    expectMainThread("the node tree");
     if (!parent_)
         return;
     const Handle<> self = shared_from_this();
