@@ -77,7 +77,6 @@ int Node::liveCount()
 
 void Node::attach(Node& child)
 {
-    expectMainThread("the node tree");
     child.removeFromParent();
     child.parent_ = this;
     insertInOrder(child.shared_from_this());
@@ -95,6 +94,7 @@ void Node::insertInOrder(Handle<> child)
 
 void Node::removeFromParent()
 {
+    // Adding a child removes it from its parent first, so this checks both.
     expectMainThread("the node tree");
     if (!parent_)
         return;

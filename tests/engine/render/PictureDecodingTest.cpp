@@ -1,4 +1,5 @@
 #include "Window.h"
+#include "base/MainThread.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
 #include "scene/ColorLayer.h"
@@ -297,6 +298,39 @@ TEST_F(PictureDecodingTest, PicturesShownWholeAndThenShrunkTogetherAreDecodedOnc
         }
     }
     EXPECT_LE(largest, 8);
+}
+
+TEST(MainThreadTest, ATextureOrTheNodeTreeUsedOnAnotherThreadEndsTheProgram)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "the checks are left out without assertions";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* name;
+        std::function<void()> deed;
+    } cases[] = {
+        {"a texture ended by a worker",
+         [] {
+             auto texture = std::make_shared<Texture>(Bitmap::blank(2, 2));
+             std::thread([held = std::move(texture)]() mutable { held.reset(); }).join();
+         }},
+        {"a node added by a worker",
+         [] {
+             const Handle<> parent = handleOf(*make<Node>());
+             Node* child = make<Node>();
+             std::thread([&] { parent->addChild(child); }).join();
+         }},
+    };
+    for (const auto& each : cases) {
+        EXPECT_DEATH(
+            {
+                becomeMainThread();
+                each.deed();
+            },
+            "the main thread's")
+            << each.name;
+    }
 }
 
 } // namespace
