@@ -135,6 +135,8 @@ Texture::Shape Texture::Shape::of(const Bitmap& bitmap)
             }
         }
     }
+    if (static_cast<long>(width) * height > mostChangesTexels)
+        return shape;
     shape.changesAlongX = TexelBits(width, height);
     shape.changesAlongY = TexelBits(width, height);
     for (int y = 0; y < height; ++y) {

@@ -39,6 +39,9 @@ public:
         TexelBits solid;
         /// Where anything shows.
         TexelBits seen;
+        /// Pictures of up to so many texels have their changes told. Larger ones, as backgrounds are, then
+        /// count as changing everywhere, which only costs a nine-slice of one its unfiltered sampling.
+        static constexpr int mostChangesTexels = 1024 * 512;
         /// Where a texel differs from the one on its left, and from the one above it.
         TexelBits changesAlongX;
         TexelBits changesAlongY;
