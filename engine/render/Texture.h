@@ -14,8 +14,8 @@ namespace engine {
 class Texture;
 using TextureRef = std::shared_ptr<const Texture>;
 
-/// A picture that never changes. A back end uploads it ahead of need, a band of rows a frame, once its
-/// pixels are in, and frees its own copy once the texture is gone.
+/// A picture that never changes. A back end uploads one that a worker has decoded ahead of need, a band
+/// of rows a frame, and any other when it is first drawn; it frees its own copy once the texture is gone.
 ///
 /// A packaged picture may be decoded by a worker: its size is known at once, its pixels and its shape when
 /// the worker is done. Until then it is loading, and what draws it skips it; a picture that cannot be
