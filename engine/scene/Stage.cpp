@@ -1,6 +1,7 @@
 #include "scene/Stage.h"
 
 #include "base/MainQueue.h"
+#include "base/MainThread.h"
 #include "base/Service.h"
 #include "render/DrawList.h"
 #include "render/Texture.h"
@@ -46,6 +47,7 @@ void Stage::clear()
 
 void Stage::step(float seconds)
 {
+    expectMainThread("the stage");
     changeScene(); // one that a touch asked for
     runMainThreadJobs();
     Routine::advanceAll(seconds);
@@ -164,6 +166,9 @@ void Stage::reset(DrawList& list) const
 
 void Stage::record(DrawList& list) const
 {
+    expectMainThread("the stage");
+    // Recording reads no pixels, so that one shed after its upload is never decoded again for a frame.
+    const Texture::NoPixelReads noPixelReads;
     reset(list);
     if (outgoing_)
         transition_.record(list, *outgoing_, *scene_, transitionElapsed_ / transition_.seconds);
