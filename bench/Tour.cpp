@@ -70,6 +70,7 @@ public:
         run(LoginScene::create());
         display_.show();
         frame_ = {};
+        const long decodedBefore = Texture::decodesOnMainThread();
 
         reach<HallScene>();
         const double peakInHall = peakMegabytes(getpid());
@@ -81,6 +82,7 @@ public:
         std::vector<double> readings;
         for (std::size_t frame = 0; frame < frames_.size(); ++frame)
             readings.insert(readings.end(), {frames_[frame], scenes_[frame]});
+        readings.push_back(static_cast<double>(Texture::decodesOnMainThread() - decodedBefore));
         readings.push_back(peakOfRealProgramInHall() + growth);
         require(!HasFailure(), "the game went wrong");
         return readings;
@@ -248,11 +250,14 @@ Figures bothGames(benchmark::State& state)
     Samples peaks;
     std::vector<Samples> frames;
     std::vector<double> scenes;
+    double mostDecodes = 0;
     for (auto _ : state) {
         std::vector<double> readings = inFreshProcess([] { return Tour().take(); });
         peaks.add(readings.back());
         floors.add(peakOfBareWindow());
 
+        readings.pop_back();
+        mostDecodes = std::max(mostDecodes, readings.back());
         readings.pop_back();
         require(frames.empty() || 2 * frames.size() == readings.size(), "the runs differ");
         frames.resize(readings.size() / 2);
@@ -274,7 +279,12 @@ Figures bothGames(benchmark::State& state)
              .target = 1000 / 60.0,
              .remark = "frame " + std::to_string(longest - frames.begin()) + " of " +
                        std::to_string(frames.size()) + ", in " + sceneName(scenes[longest - frames.begin()]) +
-                       "; each frame a sixtieth of a second"}};
+                       "; each frame a sixtieth of a second"},
+            {.name = "Both games: pictures decoded on the main thread",
+             .value = mostDecodes,
+             .unit = "pictures",
+             .target = 0,
+             .remark = "once the first scene is shown; the most of any run"}};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "scene/Stage.h"
 
 #include "base/MainQueue.h"
+#include "base/MainThread.h"
 #include "base/Service.h"
 #include "render/DrawList.h"
 #include "render/Texture.h"
@@ -49,6 +50,7 @@ void Stage::clear()
 
 void Stage::step(float seconds)
 {
+    expectMainThread("the stage");
     // What was handed over before the last frame and not taken then has no renderer to take it.
     comingBatches_.erase(comingBatches_.begin(),
                          comingBatches_.begin() + static_cast<std::ptrdiff_t>(std::min(
@@ -198,6 +200,9 @@ void Stage::reset(DrawList& list) const
 
 void Stage::record(DrawList& list) const
 {
+    expectMainThread("the stage");
+    // Recording reads no pixels, so that one shed after its upload is never decoded again for a frame.
+    const Texture::NoPixelReads noPixelReads;
     reset(list);
     if (outgoing_)
         transition_.record(list, *outgoing_, *scene_, transitionElapsed_ / transition_.seconds);

@@ -12,6 +12,8 @@
 namespace engine {
 
 /// Runs one scene at a time, a frame at a time. The host, or a test, feeds it input and time.
+/// It belongs to the main thread, as the node tree does; step() and record() check so in builds with
+/// assertions.
 class Stage {
 public:
     ~Stage();

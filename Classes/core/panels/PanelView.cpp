@@ -1,6 +1,7 @@
 #include "core/panels/PanelView.h"
 
 #include "core/NotificationNames.h"
+#include "core/panels/ModalTouch.h"
 #include "ui/LayoutLoader.h"
 
 namespace {
@@ -63,7 +64,7 @@ void PanelView::getReady()
 
 void PanelView::onEnter()
 {
-    setTouchListener({.swallows = true});
+    takeEveryTouch(*this);
     observe(notifications::CREATE_PANEL, [this](Value&) { onRecvNewPanel(); });
     observe(notifications::CLOSE_PANEL, [this](Value&) { onRecvClosePanel(); });
 }

@@ -287,6 +287,41 @@ TEST_F(DamageTest, AMovedPictureDamagesWhereItWasAndWhereItIsAndNothingElse)
     EXPECT_LT(far.area(), 2 * 50 * 70);
 }
 
+TEST_F(DamageTest, AChangeOfColourOrMaskDamagesTheShapeAndThePixelThatRoundingMayReachAround)
+{
+    const PixelMapping mapping(Rect{0, 0, 750, 1334}, 750, 1334);
+    const TextureRef mask = std::make_shared<Texture>(Bitmap::blank(8, 8));
+    const Rect shape{100, 100, 40, 60};
+    struct Look {
+        Color color;
+        float maskThreshold = -1; // none
+    };
+    const auto frameWith = [&](Look look) {
+        DrawList list;
+        list.reset({0, 0, 750, 1334});
+        list.addFill({}, {0, 0, 750, 1334}, Color{20, 20, 20});
+        if (look.maskThreshold >= 0)
+            list.pushMask(mask, {}, shape, look.maskThreshold);
+        list.addFill({}, shape, look.color);
+        list.pop();
+        return list;
+    };
+    const struct {
+        const char* name;
+        Look before;
+        Look after;
+    } cases[] = {
+        {"another colour", {Color{200, 0, 0}}, {Color{0, 200, 0}}},
+        {"another mask", {Color{200, 0, 0}, 0.2F}, {Color{200, 0, 0}, 0.7F}},
+        {"a mask taken off", {Color{200, 0, 0}, 0.2F}, {Color{200, 0, 0}}},
+    };
+    for (const auto& each : cases) {
+        const DamageRegion damage = damageBetween(frameWith(each.before), frameWith(each.after), mapping);
+        ASSERT_EQ(damage.boxes().size(), 1U) << each.name;
+        EXPECT_EQ(damage.boxes()[0], (PixelBox{99, 99, 141, 161})) << each.name;
+    }
+}
+
 TEST_F(DamageTest, AChangeOfScreenOrClearingDamagesTheWholeFrame)
 {
     const PixelMapping mapping(Rect{0, 0, 750, 1334}, 750, 1334);

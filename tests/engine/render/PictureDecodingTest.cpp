@@ -1,5 +1,6 @@
 #include "Window.h"
 #include "base/MainQueue.h"
+#include "base/MainThread.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
 #include "scene/ColorLayer.h"
@@ -106,7 +107,7 @@ TEST_F(PictureDecodingTest, AWorkerDecodesThePixelsThatLoadingAtOnceWouldGive)
     EXPECT_EQ(picture->bitmap().pixels, atOnce.pixels);
 }
 
-TEST_F(PictureDecodingTest, ABrokenPictureIsAFaultAndBlankAtItsSize)
+TEST_F(PictureDecodingTest, ABrokenPictureIsAFaultAndIsNeverDrawn)
 {
     std::string broken = readFile(packagedPath(LARGE_PICTURE)).value();
     broken.resize(broken.size() / 2);
@@ -120,9 +121,34 @@ TEST_F(PictureDecodingTest, ABrokenPictureIsAFaultAndBlankAtItsSize)
 
     ASSERT_NE(picture, nullptr);
     EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("broken.png")));
+    EXPECT_EQ(picture->state(), Texture::State::Failed);
     EXPECT_EQ(picture->size(), Texture::load(LARGE_PICTURE)->size());
-    EXPECT_TRUE(
-        std::ranges::all_of(picture->bitmap().pixels, [](std::uint32_t pixel) { return pixel == 0; }));
+    show(make<Sprite>("broken.png")).setPosition(visibleCentre());
+    DrawList list;
+    stage().record(list);
+    EXPECT_TRUE(list.batches().empty());
+}
+
+TEST_F(PictureDecodingTest, APictureIsNotDecodedAgainOnceItIsUploadedThoughAPieceIsThenSetOverIt)
+{
+    DrawnStage drawn;
+    run(make<Scene>());
+    // A piece from its atlas and, apart from it at first, the halo that marks a piece that may move.
+    auto& piece = show(make<Sprite>("Games/Ludo/game/chess_0.png"));
+    piece.setPosition(visibleCentre());
+    auto& halo = show(make<Sprite>("Games/Ludo/game/circular_0.png"));
+    halo.setPosition({100, 100}).setScale(0.8F).setOpacity(128);
+    Texture::awaitDecoding();
+    for (int frames = 0; frames == 0 || !Texture::areAllUploaded(); ++frames) {
+        ASSERT_LT(frames, 100);
+        drawn.draw();
+    }
+
+    const long decodedBefore = Texture::decodesOnMainThread();
+    piece.addChild(&halo, -1);
+    halo.setPosition(piece.size().centre());
+    drawn.draw();
+    EXPECT_EQ(Texture::decodesOnMainThread(), decodedBefore);
 }
 
 TEST_F(PictureDecodingTest, ASceneEntersOnceItsPicturesAreInWhileTheOneOnShowGoesOn)
@@ -354,6 +380,39 @@ TEST_F(PictureDecodingTest, PicturesShownWholeAndThenShrunkTogetherAreDecodedOnc
         }
     }
     EXPECT_LE(largest, 8);
+}
+
+TEST(MainThreadTest, ATextureOrTheNodeTreeUsedOnAnotherThreadEndsTheProgram)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "the checks are left out without assertions";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* name;
+        std::function<void()> deed;
+    } cases[] = {
+        {"a texture ended by a worker",
+         [] {
+             auto texture = std::make_shared<Texture>(Bitmap::blank(2, 2));
+             std::thread([held = std::move(texture)]() mutable { held.reset(); }).join();
+         }},
+        {"a node added by a worker",
+         [] {
+             const Handle<> parent = handleOf(*make<Node>());
+             Node* child = make<Node>();
+             std::thread([&] { parent->addChild(child); }).join();
+         }},
+    };
+    for (const auto& each : cases) {
+        EXPECT_DEATH(
+            {
+                becomeMainThread();
+                each.deed();
+            },
+            "the main thread's")
+            << each.name;
+    }
 }
 
 } // namespace
