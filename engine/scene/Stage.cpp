@@ -89,13 +89,10 @@ void Stage::changeScene()
 
 bool Stage::isNextReady()
 {
-    // The scene enters once its pictures are decoded and, where the back end uploads ahead, uploaded,
-    // while the one on show goes on. With none on show, its first frame waits for them instead.
+    // The scene is readied while the one on show goes on. With none on show, its first frame waits for
+    // its pictures instead.
     if (!scene_)
         return true;
-    if (!Texture::areAllDecoded() || !Texture::areAllUploaded())
-        return false;
-    // So that its first frame has only its own drawing left.
     return nextReadying_.advance(*next_);
 }
 
@@ -138,6 +135,10 @@ bool Stage::Readying::advance(Node& node)
     case Step::Ready:
         return true;
     }
+    // Nothing shows a picture before it is in: a picture still decoding would not be drawn, and the
+    // renderer could not ready itself for what it does not see.
+    if (!Texture::areAllDecoded() || !Texture::areAllUploaded())
+        return false;
     bool hasRasterised = false;
     std::optional<std::vector<DrawList::Batch>> batches = stage.rehearseWords(node, hasRasterised);
     if (!batches)

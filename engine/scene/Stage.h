@@ -46,10 +46,12 @@ public:
     static bool hasFramesToSpare();
 
     /// The one step that a scene and a panel go through before they show ("ready before it shows").
-    /// With frames to spare, its words are rehearsed, a share in each frame; in the frame after the one
-    /// that rasterised the last of them (in the first, if there were none to rasterise) the renderer is
-    /// handed what it then drew, to ready itself for; and it shows in the frame after that. Without
-    /// frames to spare it is all done in the first call, which is then true.
+    /// It begins once every picture asked for so far is decoded and, where the back end uploads ahead,
+    /// uploaded, for a picture that is not in is not drawn. With frames to spare, its words are rehearsed, a
+    /// share in each frame; in the frame after the one that rasterised the last of them (in the first, if
+    /// there were none to rasterise) the renderer is handed what it then drew, to ready itself for; and it
+    /// shows in the frame after that. Without frames to spare it is all done in the first call, which is then
+    /// true.
     class Readying {
     public:
         /// Takes the step on for `node` as it stands now, as if it were visible, and says whether it may

@@ -1,6 +1,10 @@
 #include "core/panels/PanelView.h"
 #include "render/DrawList.h"
 #include "render/Texture.h"
+#include "scene/Sprite.h"
+
+#include <algorithm>
+#include <future>
 
 #include "support/GameTest.h"
 
@@ -30,7 +34,14 @@ protected:
         Texture::decodeInBackground(false);
     }
 
-    PanelView& open() { return show(PanelView::createWithCsbPath("Rules.csb")); }
+    /// Opens the panel, with its pictures decoded by the time the next frame begins, as a worker has them
+    /// in a frame or two; the panel's words are then what keeps it back.
+    PanelView& open()
+    {
+        PanelView& panel = show(PanelView::createWithCsbPath("Rules.csb"));
+        Texture::awaitDecoding();
+        return panel;
+    }
     static Node& sheetOf(const PanelView& panel) { return *panel.getPanelChildByName("panel"); }
 
     /// Frames until the panel's sheet shows, with the most textures that one of them made.
@@ -82,6 +93,27 @@ TEST_F(PanelWordsAheadTest, APanelsManyWordsAreDrawnOverSeveralFramesBeforeItSli
     EXPECT_EQ(sheetOf(panel).worldBounds().centre(), visibleCentre());
     tapAt(visibleCentre());
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(PanelWordsAheadTest, APanelWhosePictureIsStillDecodingWaitsForItRatherThanShowWithoutIt)
+{
+    std::promise<Texture::Pixels> decoding;
+    const auto picture = std::make_shared<const Texture>(Size{64, 64}, "", decoding.get_future());
+    PanelView& panel = open();
+    Sprite& sprite = sheetOf(panel).add<Sprite>();
+    sprite.setSize(picture->size()).setPosition({300, 300});
+    sprite.setTexture(picture);
+
+    for (int frame = 0; frame < MOST_FRAMES; ++frame)
+        step();
+    EXPECT_FALSE(sheetOf(panel).isShown());
+
+    decoding.set_value(Texture::Pixels::of(Bitmap::blank(64, 64)));
+    picture->settle();
+    ASSERT_LT(framesUntilShown(panel).first, MOST_FRAMES);
+    // What it handed the renderer to ready itself for drew the picture too.
+    EXPECT_TRUE(std::ranges::any_of(
+        lastHanded, [&](const DrawList::Batch& batch) { return batch.material.texture == picture; }));
 }
 
 TEST_F(PanelWordsAheadTest, APanelUncoveredWhileHeldStillWaitsForItsWords)
