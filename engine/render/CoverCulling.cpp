@@ -10,6 +10,17 @@ using Vertex = DrawList::Vertex;
 using Cover = DrawList::Cover;
 using Batch = DrawList::Batch;
 
+/// Appends what is kept of `batch`, `count` vertices from `first`, to the batch before if they draw alike.
+void keepBatch(std::vector<Batch>& kept, Batch& batch, int first, int count)
+{
+    if (count == 0)
+        return;
+    if (!kept.empty() && kept.back().drawsAlike(batch))
+        kept.back().vertexCount += count;
+    else
+        kept.push_back({std::move(batch.material), std::move(batch.masks), first, count, batch.rows});
+}
+
 /// The vertices that were recorded from `first` to `end`.
 struct Range {
     int first = 0;
@@ -62,14 +73,7 @@ void takeOut(std::vector<Vertex>& vertices, std::vector<Batch>& batches, std::sp
                 kept.insert(kept.end(), vertices.begin() + at, vertices.begin() + until);
             at = range == ranges.end() || until == end ? end : std::max(at, range->end);
         }
-        const int count = static_cast<int>(kept.size()) - first;
-        if (count == 0)
-            continue;
-        if (!keptBatches.empty() && keptBatches.back().drawsAlike(batch))
-            keptBatches.back().vertexCount += count;
-        else
-            keptBatches.push_back(
-                {std::move(batch.material), std::move(batch.masks), first, count, batch.rows});
+        keepBatch(keptBatches, batch, first, static_cast<int>(kept.size()) - first);
     }
     vertices = std::move(kept);
     batches = std::move(keptBatches);
@@ -118,14 +122,7 @@ void dropCovered(std::vector<Vertex>& vertices, std::vector<Batch>& batches, std
                 ++later;
             appendUncovered(kept, triangles.subspan(at, 3), {later, covers.end()});
         }
-        const int count = static_cast<int>(kept.size()) - first;
-        if (count == 0)
-            continue;
-        if (!keptBatches.empty() && keptBatches.back().drawsAlike(batch))
-            keptBatches.back().vertexCount += count;
-        else
-            keptBatches.push_back(
-                {std::move(batch.material), std::move(batch.masks), first, count, batch.rows});
+        keepBatch(keptBatches, batch, first, static_cast<int>(kept.size()) - first);
     }
     vertices = std::move(kept);
     batches = std::move(keptBatches);
