@@ -107,6 +107,7 @@ public:
 private:
     /// The player's turns come no faster than a person would take them.
     static constexpr int FRAMES_BETWEEN_TAPS = 20;
+    static constexpr double FRAME_MILLISECONDS = 1000 / 60.0;
 
     void TestBody() override {}
 
@@ -119,8 +120,12 @@ private:
         writeStoreBetweenFrames();
         notePictures();
         LiveTest::onFrame(seconds);
-        // As if the workers kept up with the frames, so that every run has the same frames.
+        // So that every run has the same frames. The workers have the host's sleep after the frame, and a
+        // frame that asked for pictures must wait for them beyond it: as it would, if it then drew them.
+        const Stopwatch decoding;
         Texture::awaitDecoding();
+        handling_ +=
+            std::max(0.0, decoding.milliseconds() - std::max(0.0, FRAME_MILLISECONDS - frames_.back()));
         writeStoreBetweenFrames(); // what the messages set, which the host would set in its frame
         frame_ = {};
     }
