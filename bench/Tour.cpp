@@ -68,23 +68,26 @@ public:
     {
         setAudioPlayer(nullptr);
         Texture::decodeInBackground(true);
+        Stage::setHasFramesToSpare(true);
         engine::writeInBackground(true);
     }
     ~Tour() override
     {
         engine::writeInBackground(false);
         TearDown();
+        Stage::setHasFramesToSpare(false);
         Texture::decodeInBackground(false);
     }
 
     /// For every frame after the first its milliseconds and the number of its scene, then the megabytes
-    /// of the pictures on the heaviest of the games' screens and the hall's, decoded, then those of the
-    /// peak.
+    /// of the pictures on the heaviest of the games' screens and the hall's, decoded, then the pictures
+    /// decoded on the main thread, then the megabytes of the peak.
     std::vector<double> take()
     {
         run(LoginScene::create());
         display_.show();
         frame_ = {};
+        const long decodedBefore = Texture::decodesOnMainThread();
 
         reach<HallScene>();
         hallPictures_ = heldPictures();
@@ -99,6 +102,7 @@ public:
             readings.insert(readings.end(), {frames_[frame], scenes_[frame]});
         constexpr double bytesPerMegabyte = 1024 * 1024;
         readings.push_back(mostPictureBytes_ / bytesPerMegabyte);
+        readings.push_back(static_cast<double>(Texture::decodesOnMainThread() - decodedBefore));
         readings.push_back(peakOfRealProgramInHall() + growth);
         require(!HasFailure(), "the game went wrong");
         return readings;
@@ -290,9 +294,12 @@ Figures bothGames(benchmark::State& state)
     Samples pictures;
     std::vector<Samples> frames;
     std::vector<double> scenes;
+    double mostDecodes = 0;
     for (auto _ : state) {
         std::vector<double> readings = inFreshProcess([] { return Tour().take(); });
         peaks.add(readings.back());
+        readings.pop_back();
+        mostDecodes = std::max(mostDecodes, readings.back());
         readings.pop_back();
         pictures.add(readings.back());
         readings.pop_back();
@@ -332,7 +339,12 @@ Figures bothGames(benchmark::State& state)
          .target = 1000 / 60.0,
          .remark = "frame " + std::to_string(longest - frames.begin()) + " of " +
                    std::to_string(frames.size()) + ", in " + sceneName(scenes[longest - frames.begin()]) +
-                   "; each frame a sixtieth of a second"}};
+                   "; each frame a sixtieth of a second"},
+        {.name = "Both games: pictures decoded on the main thread",
+         .value = mostDecodes,
+         .unit = "pictures",
+         .target = 0,
+         .remark = "once the first scene is shown; the most of any run"}};
 }
 
 } // namespace

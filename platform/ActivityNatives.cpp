@@ -5,6 +5,7 @@
 #include "core/AppDelegate.h"
 #include "jni/Jni.h"
 #include "render/Texture.h"
+#include "scene/Stage.h"
 #include "storage/BackgroundWrites.h"
 #include "storage/Files.h"
 #include "text/Fonts.h"
@@ -72,6 +73,8 @@ JNIEXPORT void JNICALL Java_com_quontaplay_AppActivity_launchGame(JNIEnv* env, j
     try {
         // Scenes then wait for their pictures while the one on show goes on.
         Texture::decodeInBackground(true);
+        // So the frames have time to spare: a scene or a panel is readied over a few of them before it shows.
+        Stage::setHasFramesToSpare(true);
         // Files the answers bring are written while the frames go on.
         writeInBackground(true);
         // The fonts are set up while the window opens, which takes the longest.

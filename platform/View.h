@@ -26,6 +26,8 @@ public:
         renderer_.forgetFrame();
     }
     int framesDrawn() const { return framesDrawn_; }
+    /// How many pixels the last frame drawn filled from the stage's list, rather than from the last frame.
+    long long pixelsRedrawn() const { return renderer_.pixelsRedrawn(); }
     std::size_t texturesHeld() const { return renderer_.texturesHeld(); }
 
 private:

@@ -44,5 +44,6 @@ enum SheetZ : int {
     SHEET_Z_NEXT = 10,
 };
 
-/// A toast lies above everything of the scene or sheet that shows it.
+/// A toast lies where the hall's sheets and the table's do, above the rest of what shows it: of a toast
+/// and a sheet, whichever comes later lies on top.
 constexpr int TOAST_Z = 100;

@@ -10,8 +10,9 @@ bool isOnMainThread();
 /// Makes the calling thread the main one. The main queue does so each time it runs.
 void becomeMainThread();
 
-/// In builds with assertions (debug and sanitized), ends the program with a message naming `what` when it
-/// is called on any other thread than the main one. Free in a release build.
+/// Where assertions are on, as in every build of the presets, ends the program with a message naming `what`
+/// when it is called on any other thread than the main one. It costs one relaxed load, so it stands only
+/// where a call is worth far more: where textures and nodes begin and end, and at the stage's frame.
 #ifdef NDEBUG
 inline void expectMainThread(const char* /*what*/) {}
 #else

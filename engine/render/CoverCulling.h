@@ -4,10 +4,14 @@
 
 namespace engine {
 
-/// Drops what the covers hide, and every vertex before `firstShown`: each triangle once, cut around the
-/// covers recorded after it, in their order. Batches that are left next to each other and draw alike
-/// become one. For the draw list's own use.
-void dropCovered(std::vector<DrawList::Vertex>& vertices, std::vector<DrawList::Batch>& batches,
-                 std::span<const DrawList::Cover> covers, int firstShown);
+/// The pass that finish() runs over a recorded list. First it takes back each hidden picture whose cover
+/// leaves none of it seen, even where rounding moves an edge by `rim` world points. Then it drops what the
+/// covers hide, and every vertex before `hiddenBefore`: each triangle once, cut around the covers recorded
+/// after it, in their order. Batches that are left next to each other and draw alike become one. The
+/// indices in `covers`, `takeBacks` and `hiddenBefore` are those of the list as recorded. For the draw
+/// list's own use.
+void dropHidden(std::vector<DrawList::Vertex>& vertices, std::vector<DrawList::Batch>& batches,
+                std::vector<DrawList::Cover>& covers, std::span<const DrawList::TakeBack> takeBacks,
+                int hiddenBefore, float rim);
 
 } // namespace engine

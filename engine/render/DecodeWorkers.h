@@ -4,8 +4,8 @@
 
 namespace engine {
 
-/// Runs `job` on one of a few threads kept for decoding, in the order given. Its results go to the main
-/// thread through postToMainThread().
+/// Runs `job` on a worker thread (see base/WorkLane.h). At most two such jobs run at once, so they begin
+/// in the order given but may end in another. Its results go to the main thread through postToMainThread().
 void runOnDecodeWorker(std::function<void()> job);
 
 } // namespace engine

@@ -2,10 +2,10 @@
 
 #include "render/BatchMerging.h"
 #include "render/CoverCulling.h"
-#include "render/PictureShape.h"
 #include "render/Polygon.h"
 
 #include <array>
+#include <cassert>
 
 namespace engine {
 namespace {
@@ -50,6 +50,7 @@ void DrawList::reset(Rect screen)
     vertices_.clear();
     batches_.clear();
     covers_.clear();
+    takeBacks_.clear();
     hiddenBefore_ = 0;
     rowsPushed_ = 0;
     lastPicture_ = {};
@@ -57,9 +58,10 @@ void DrawList::reset(Rect screen)
 
 void DrawList::finish()
 {
-    if (!covers_.empty() || hiddenBefore_ > 0)
-        dropCovered(vertices_, batches_, covers_, hiddenBefore_);
+    if (!covers_.empty() || !takeBacks_.empty() || hiddenBefore_ > 0)
+        dropHidden(vertices_, batches_, covers_, takeBacks_, hiddenBefore_, 1 / pixelsPerPoint_);
     covers_.clear();
+    takeBacks_.clear();
     hiddenBefore_ = 0;
     if (rowsPushed_ > 0)
         mergeRows(vertices_, batches_);
@@ -70,7 +72,8 @@ void DrawList::finish()
 void DrawList::addPicture(const TextureRef& texture, const Affine& toWorld, Rect target, Rect source,
                           Paint paint)
 {
-    if (!texture || paint.color.a == 0 || source.isEmpty() || !isVisible(toWorld.bounds(target)))
+    if (!texture || paint.color.a == 0 || source.isEmpty() || !isVisible(toWorld.bounds(target)) ||
+        texture->state() != Texture::State::Ready)
         return;
     const Size size = texture->size();
     const Rect uv{source.x / size.width, source.y / size.height, source.width / size.width,
@@ -78,42 +81,33 @@ void DrawList::addPicture(const TextureRef& texture, const Affine& toWorld, Rect
     const Affine texelToWorld = toWorld * mapping(source, target);
     const Material material = materialFor(texture, texelToWorld, paint);
     if (paint.color.a == 255 && material.halvings == 0 && isUpright(toWorld)) {
-        takeBackHiddenBy({texture, texelToWorld, source}, toWorld.bounds(target));
+        noteTakeBack({texture, texelToWorld, source}, toWorld.bounds(target));
         noteCover(texelToWorld.bounds(texture->solidArea().intersection(source)));
     }
     const auto first = static_cast<int>(vertices_.size());
     addQuad(material, toWorld, target, uv);
     if (isUpright(toWorld))
-        lastPicture_ = {texture,
-                        texelToWorld,
-                        source,
+        lastPicture_ = {{texture, texelToWorld, source, material.halvings},
                         toWorld.bounds(target),
-                        material.halvings,
                         first,
                         static_cast<int>(vertices_.size())};
 }
 
-void DrawList::takeBackHiddenBy(const PicturePlacement& cover, Rect bounds)
+void DrawList::noteTakeBack(const Placed& cover, Rect bounds)
 {
     const LastPicture& hidden = lastPicture_;
     const Clip& clip = clips_.back();
-    const bool isLast = hidden.texture && hidden.end == std::ssize(vertices_) && hidden.first < hidden.end;
-    // What notes a cover refers to stays.
-    const bool isFree =
-        hiddenBefore_ <= hidden.first && (covers_.empty() || covers_.back().hidesBefore <= hidden.first);
+    const bool isLast =
+        hidden.placed.texture && hidden.end == std::ssize(vertices_) && hidden.first < hidden.end;
     const bool isDrawnWhole = clip.tiles.empty() && clip.masks.empty() && encloses(clip.bounds, bounds);
     // What reaches beyond the cover is seen, or clear and cheap to draw: either way it stays.
     const bool isWithin = encloses(bounds, hidden.bounds);
-    if (!isLast || !isFree || !isDrawnWhole || !isWithin ||
-        !hides(cover, {hidden.texture, hidden.texelToWorld, hidden.source, hidden.halvings},
-               1 / pixelsPerPoint_))
+    if (!isLast || !isDrawnWhole || !isWithin)
         return;
-    vertices_.resize(hidden.first);
-    while (!batches_.empty() && batches_.back().firstVertex >= hidden.first)
-        batches_.pop_back();
-    if (!batches_.empty())
-        batches_.back().vertexCount = hidden.first - batches_.back().firstVertex;
-    lastPicture_ = {};
+    // Each note refers to where a picture begins, never to within one, so that finish() can move the
+    // notes that lie beyond a picture that it takes back.
+    assert(hiddenBefore_ <= hidden.first && (covers_.empty() || covers_.back().hiddenBefore <= hidden.first));
+    takeBacks_.push_back({cover, hidden.placed, hidden.first, hidden.end});
 }
 
 bool DrawList::isPixelExact(const TextureRef& texture, const Affine& toWorld, Rect target, Rect source,
@@ -139,7 +133,7 @@ void DrawList::noteCover(Rect cover)
 void DrawList::addFan(const TextureRef& texture, const Affine& toWorld, Size size,
                       std::span<const Vec2> points, Paint paint)
 {
-    if (!texture || paint.color.a == 0 || size.isEmpty())
+    if (!texture || paint.color.a == 0 || size.isEmpty() || texture->state() != Texture::State::Ready)
         return;
     const Material material =
         materialFor(texture, toWorld * mapping(Rect::of(texture->size()), Rect::of(size)), paint);
@@ -193,7 +187,8 @@ void DrawList::pushClip(std::span<const Rect> worldTiles)
 void DrawList::pushMask(const TextureRef& texture, const Affine& toWorld, Rect target, float alphaThreshold)
 {
     const std::optional<Affine> worldToUv = (toWorld * mapping(wholeTexture, target)).inverse();
-    if (!texture || !worldToUv)
+    // Until its picture is in, a mask shows nothing.
+    if (!texture || !worldToUv || texture->state() != Texture::State::Ready)
         return pushClip(Rect{});
     pushClip(toWorld.bounds(target));
     clips_.back().masks.push_back({texture, *worldToUv, alphaThreshold});

@@ -9,8 +9,6 @@
 
 namespace engine {
 
-struct PicturePlacement;
-
 /// How a picture is coloured.
 struct Paint {
     /// Multiplies the picture; its alpha is the opacity.
@@ -25,15 +23,17 @@ struct Paint {
 };
 
 /// One frame, recorded back to front as clipped triangles, in world points with y upwards.
-/// What is transparent, off screen or clipped away is not recorded. What an opaque picture hides is
-/// noted as it is recorded, and dropped by finish().
+/// What is transparent, off screen or clipped away is not recorded, nor is a picture that is loading or
+/// failed. Recording only records, and notes where an opaque picture may hide what lies beneath it: it
+/// reads no pixels and takes nothing back. finish() then drops what those pictures hide.
 class DrawList {
 public:
     using Paint = engine::Paint;
 
     /// Starts a frame that shows `screen`.
     void reset(Rect screen);
-    /// Drops what the opaque pictures recorded later hide, since GL would pay for every layer. The list
+    /// Drops what the opaque pictures recorded later hide, since GL would pay for every layer: a picture
+    /// right beneath one that leaves none of it seen, and whatever lies in their solid middles. The list
     /// shows the same with or without it.
     void finish();
     Rect screen() const { return screen_; }
@@ -126,8 +126,30 @@ public:
     /// An opaque area that hides what was recorded before a vertex.
     struct Cover {
         Rect hole;
-        int hidesBefore = 0;
+        int hiddenBefore = 0;
         bool operator==(const Cover&) const = default;
+    };
+
+    /// A part of a texture drawn upright.
+    struct Placed {
+        TextureRef texture;
+        /// From the texture's pixels, with y downwards, to world points.
+        Affine texelToWorld;
+        /// In pixels from the top left.
+        Rect source;
+        int halvings = 0;
+        bool operator==(const Placed&) const = default;
+    };
+
+    /// A picture recorded right beneath an opaque one that may leave none of it seen, and whose vertices
+    /// nothing else refers to; finish() takes it back if the cover hides every pixel of it.
+    struct TakeBack {
+        Placed cover;
+        Placed hidden;
+        /// The hidden picture's vertices.
+        int first = 0;
+        int end = 0;
+        bool operator==(const TakeBack&) const = default;
     };
 
 private:
@@ -145,8 +167,8 @@ private:
     void appendTriangles(const Material& material, std::span<const Vertex> corners);
     /// Notes that `cover`, drawn next, hides what lies beneath it, wherever that is sure.
     void noteCover(Rect cover);
-    /// Takes back the picture recorded last if `cover`, drawn next over `bounds`, leaves none of it seen.
-    void takeBackHiddenBy(const PicturePlacement& cover, Rect bounds);
+    /// Notes that `cover`, drawn next over `bounds`, may leave none of the picture recorded last seen.
+    void noteTakeBack(const Placed& cover, Rect bounds);
     Vec2 toPixels(Vec2 world) const;
     /// A box that holds the centre of every pixel of the screen.
     Rect pixelCentres() const;
@@ -158,17 +180,15 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<Cover> covers_;
-    /// Where the last picture that covers the whole screen begins.
+    std::vector<TakeBack> takeBacks_;
+    /// Where the last picture that covers the whole screen begins: what was recorded before it is hidden.
     int hiddenBefore_ = 0;
     /// How many rows have been pushed in this frame.
     int rowsPushed_ = 0;
     /// An upright picture, and the vertices that it ends; for the next one to hide.
     struct LastPicture {
-        TextureRef texture;
-        Affine texelToWorld;
-        Rect source;
+        Placed placed;
         Rect bounds;
-        int halvings = 0;
         int first = 0;
         int end = 0;
         bool operator==(const LastPicture&) const = default;

@@ -1,5 +1,6 @@
 #include "render/GlTextures.h"
 
+#include "base/MainThread.h"
 #include "render/Canvas.h"
 #include "render/FrameDamage.h"
 #include "render/GlProgram.h"
@@ -115,6 +116,7 @@ GlTextures::Copy& GlTextures::bindCopy(const TextureRef& texture, int halvings)
 
 void GlTextures::uploadAhead(std::size_t pixels)
 {
+    expectMainThread("GL");
     for (std::weak_ptr<const Texture>& texture : Texture::takeFresh())
         fresh_.push_back(std::move(texture));
     bool hasBound = false;
@@ -320,6 +322,7 @@ GlTextures::Copy GlTextures::copyOut(const PixelBox& place, GLint format)
 
 void GlTextures::sweep()
 {
+    expectMainThread("GL");
     if (partial_ && partial_->texture.expired()) {
         glDeleteTextures(1, &partial_->name);
         partial_.reset();

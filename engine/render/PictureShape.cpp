@@ -9,9 +9,8 @@
 namespace engine {
 namespace {
 
-/// Pictures up to this size are quick to take the shape of, in textures up to the larger one.
+/// Pictures up to this size are quick to take the shape of, in textures whose shape is known.
 constexpr int mostTexels = 128 * 128;
-constexpr int mostTextureTexels = 512 * 512;
 
 /// One row of a picture, in texels from the texture's left; each span is empty when its ends meet.
 struct Row {
@@ -45,32 +44,12 @@ struct Shape {
     }
 };
 
-bool isOpaque(std::uint32_t pixel)
-{
-    return pixel >> 24 == 0xFF;
-}
-
-/// A sample between texels mixes its nearest four, so a texel counts as solid when it and all eight
-/// around it are opaque. Beyond the texture's edges the edge texels repeat, as GL samples them.
-bool isSolid(const Bitmap& bitmap, int x, int y)
-{
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            const int nearX = std::clamp(x + dx, 0, bitmap.width - 1);
-            const int nearY = std::clamp(y + dy, 0, bitmap.height - 1);
-            if (!isOpaque(bitmap.at(nearX, nearY)))
-                return false;
-        }
-    }
-    return true;
-}
-
 /// The longest run of solid texels in the area's row `y`.
-std::pair<int, int> solidRun(const Bitmap& bitmap, Area area, int y)
+std::pair<int, int> solidRun(const Texture::Shape& texels, Area area, int y)
 {
     std::pair<int, int> longest;
     for (int x = area.left, runStart = area.left; x < area.right; ++x) {
-        if (!isSolid(bitmap, x, y))
+        if (!texels.solid.at(x, y))
             runStart = x + 1;
         else if (x + 1 - runStart > longest.second - longest.first)
             longest = {runStart, x + 1};
@@ -79,11 +58,11 @@ std::pair<int, int> solidRun(const Bitmap& bitmap, Area area, int y)
 }
 
 /// Where row `y` shows anything, within the area and a texel either side of it.
-std::pair<int, int> seenSpan(const Bitmap& bitmap, Area area, int y)
+std::pair<int, int> seenSpan(const Texture::Shape& texels, int width, Area area, int y)
 {
     std::pair<int, int> seen;
-    for (int x = std::max(0, area.left - 1); x < std::min(bitmap.width, area.right + 1); ++x) {
-        if (bitmap.at(x, y) >> 24 == 0)
+    for (int x = std::max(0, area.left - 1); x < std::min(width, area.right + 1); ++x) {
+        if (!texels.seen.at(x, y))
             continue;
         if (seen.first == seen.second)
             seen.first = x;
@@ -92,15 +71,18 @@ std::pair<int, int> seenSpan(const Bitmap& bitmap, Area area, int y)
     return seen;
 }
 
-Shape shapeOf(const Bitmap& bitmap, Area area)
+Shape shapeOf(const Texture& texture, Area area)
 {
+    const Texture::Shape& texels = texture.shape();
+    const auto width = static_cast<int>(texture.size().width);
+    const auto height = static_cast<int>(texture.size().height);
     const int firstRow = std::max(0, area.top - 1);
-    const int endRow = std::min(bitmap.height, area.bottom + 1);
+    const int endRow = std::min(height, area.bottom + 1);
     Shape shape{area, firstRow, std::vector<Row>(static_cast<std::size_t>(endRow - firstRow))};
     for (int y = firstRow; y < endRow; ++y) {
         const bool isInside = y >= area.top && y < area.bottom;
-        const auto [solidLeft, solidRight] = isInside ? solidRun(bitmap, area, y) : std::pair{0, 0};
-        const auto [seenLeft, seenRight] = seenSpan(bitmap, area, y);
+        const auto [solidLeft, solidRight] = isInside ? solidRun(texels, area, y) : std::pair{0, 0};
+        const auto [seenLeft, seenRight] = seenSpan(texels, width, area, y);
         shape.rows[y - firstRow] = {solidLeft, solidRight, seenLeft, seenRight};
     }
     return shape;
@@ -127,9 +109,9 @@ std::optional<Area> areaOf(const Texture& texture, Rect source)
     const bool isWhole =
         static_cast<float>(area.left) == source.x && static_cast<float>(area.top) == source.y &&
         static_cast<float>(area.right) == source.right() && static_cast<float>(area.bottom) == source.top();
-    const Size size = texture.size();
-    const bool isSmall = (area.right - area.left) * (area.bottom - area.top) <= mostTexels &&
-                         size.width * size.height <= mostTextureTexels;
+    // The worker that decoded the picture has told the solid and seen texels of a small one.
+    const bool isSmall =
+        (area.right - area.left) * (area.bottom - area.top) <= mostTexels && !texture.shape().solid.isEmpty();
     return isWhole && isSmall ? std::optional(area) : std::nullopt;
 }
 
@@ -142,7 +124,7 @@ const Shape& shapeOfTexture(const TextureRef& texture, Area area)
         return found->second.shape;
     // Pictures come and go with the scenes; forget those that have gone.
     std::erase_if(known, [](const auto& entry) { return entry.second.texture.expired(); });
-    return known.insert_or_assign(key, Known{texture, shapeOf(texture->bitmap(), area)}).first->second.shape;
+    return known.insert_or_assign(key, Known{texture, shapeOf(*texture, area)}).first->second.shape;
 }
 
 /// A verdict of hides(), kept since most pieces lie still from frame to frame.

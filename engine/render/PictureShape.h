@@ -1,8 +1,8 @@
 #pragma once
 
-// Where a small picture shows and where it is opaque, row by row, so that the draw list can tell when
-// an opaque picture hides one drawn just before it, as a piece hides the halo beneath it. For the draw
-// list's own use.
+// Where a small picture shows and where it is opaque, row by row, so that the draw list's pass can tell
+// when an opaque picture hides one drawn just before it, as a piece hides the halo beneath it. It reads
+// the texels' shape that the decoder found (Texture::Shape), never the pixels. For the draw list's own use.
 
 #include "render/Texture.h"
 

@@ -1,10 +1,14 @@
 #include "render/Renderer.h"
 
+#include "base/MainThread.h"
+#include "render/FlushPolicy.h"
 #include "render/FrameDamage.h"
 #include "render/GlProgram.h"
 #include "render/GlTextures.h"
 #include "render/OffscreenFrame.h"
+#include "render/ShaderWarmUp.h"
 #include "render/Texture.h"
+#include "render/WindowFrameProbe.h"
 
 #include <GLES2/gl2.h>
 
@@ -12,57 +16,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
-#include <set>
-#include <tuple>
 #include <utility>
 
 namespace engine {
 namespace {
-
-/// Software GL fills pixels only once it is flushed. So the renderer flushes while it hands a frame over:
-/// after every so many batches, and once a frame in a box that is most of the frame, as in a frame drawn
-/// whole after a change of scene, as soon as what it has handed over there fills half the frame. The large
-/// pictures at the back soon do, and software GL's threads fill them while the rest is handed over. Not more
-/// often: the rest of the hand-over then competes with those threads for memory, and a frame of many boxes
-/// would pay in each of them.
-constexpr int batchesInAFlush = 56;
-
-/// Counts what a frame hands over, and flushes at those points.
-class Flushes {
-public:
-    Flushes(const DrawList& list, const PixelMapping& mapping)
-        : list_(list), mapping_(mapping), halfFrame_(static_cast<double>(mapping.frame().area()) / 2)
-    {
-    }
-
-    /// Starts to count what is handed over for `box`.
-    void enter(const PixelBox& box)
-    {
-        isFilling_ = !hasFlushedEarly_ && static_cast<double>(box.area()) >= halfFrame_;
-        filled_ = 0;
-    }
-
-    void handedOver(const DrawList::Batch& batch)
-    {
-        if (isFilling_)
-            filled_ +=
-                mapping_.areaOf(std::span(list_.vertices()).subspan(batch.firstVertex, batch.vertexCount));
-        if (++batches_ % batchesInAFlush == 0 || (isFilling_ && filled_ >= halfFrame_)) {
-            glFlush();
-            hasFlushedEarly_ = hasFlushedEarly_ || isFilling_;
-            isFilling_ = false;
-        }
-    }
-
-private:
-    const DrawList& list_;
-    const PixelMapping& mapping_;
-    double halfFrame_;
-    double filled_ = 0;
-    bool isFilling_ = false;
-    bool hasFlushedEarly_ = false;
-    int batches_ = 0;
-};
 
 void describeVertices()
 {
@@ -85,14 +42,6 @@ std::array<DrawList::Vertex, copyOutVertices> copyOutQuad(Rect screen)
     const DrawList::Vertex topLeft{{screen.x, screen.top()}, {0, 1}};
     const DrawList::Vertex topRight{{screen.right(), screen.top()}, {1, 1}};
     return {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft};
-}
-
-std::array<GLubyte, 4> cornerPixel()
-{
-    std::array<GLubyte, 4> pixel{};
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-    return pixel;
 }
 
 DamageRegion wholeFrame(const PixelMapping& mapping)
@@ -120,27 +69,10 @@ struct Renderer::State {
     std::vector<PixelBox> batchBounds;
     std::vector<GlTextures::Wanted> halvingsWanted;
     long long pixelsRedrawn = 0;
-    struct Mark {
-        std::array<GLubyte, 4> left;
-        std::array<GLubyte, 4> drawn;
-    };
-    /// What markWindow() left in the corner, and what was drawn there.
-    std::optional<Mark> mark;
-    /// What software GL compiles a shader for, beside the frame buffer that is drawn into.
-    struct Combination {
-        GlProgram::Features features;
-        bool blends = false;
-        bool filtered = false;
-        /// Of the picture and then the masks, a bit for each side that is a power of two.
-        unsigned evenSides = 0;
-        bool intoKept = false;
-        auto operator<=>(const Combination&) const = default;
-    };
-    std::set<Combination> combinationsMet;
     /// Whether what is drawn now goes into `kept` rather than the window.
     bool drawsIntoKept = false;
-    int newCombinations = 0;
-    std::vector<DrawList::Batch> coming;
+    ShaderWarmUp warmUps;
+    WindowFrameProbe probe;
 
     void upload(const DrawList& list);
     void uploadAhead();
@@ -151,11 +83,12 @@ struct Renderer::State {
     void drawBatch(const DrawList::Batch& batch, Rect screen);
     /// Sets up GL to draw the batch, and says whether its combination is met for the first time.
     bool bindBatch(const DrawList::Batch& batch, Rect screen);
+    /// Readies software GL for the batches that prepare() kept, in the frame buffer that is bound.
     void warmUp(Rect screen);
     /// Sets the window's first pixel, at the bottom left. A clear cut down by a scissor would do, but
     /// software GL compiles a shader for that alone, 5 to 9 ms in the frame that does it, so the pixel is
     /// drawn as the frames draw, where it can be.
-    void fillCorner(const std::array<GLubyte, 4>& pixel);
+    void fillCorner(const WindowFrameProbe::Pixel& pixel);
     void bindMasks(const GlProgram& program, std::span<const DrawList::Mask> masks);
     GlProgram& programFor(GlProgram::Features features)
     {
@@ -205,7 +138,7 @@ void Renderer::State::drawStraight(const DrawList& list, const PixelMapping& map
     glViewport(0, 0, width, height);
     if (!list.coversScreen())
         glClear(GL_COLOR_BUFFER_BIT);
-    Flushes flushes(list, mapping);
+    FlushPolicy flushes(list, mapping);
     flushes.enter(mapping.frame());
     for (const DrawList::Batch& batch : list.batches()) {
         drawBatch(batch, list.screen());
@@ -226,7 +159,7 @@ void Renderer::State::redraw(const DrawList& list, const DamageRegion& damage, c
 
     glViewport(0, 0, width, height);
     glEnable(GL_SCISSOR_TEST);
-    Flushes flushes(list, mapping);
+    FlushPolicy flushes(list, mapping);
     for (const PixelBox& box : damage.boxes()) {
         glScissor(box.left, box.bottom, box.width(), box.height());
         if (!list.coversScreen())
@@ -262,7 +195,7 @@ void Renderer::State::copyOut(const DrawList& list)
 
 void Renderer::State::drawBatch(const DrawList::Batch& batch, Rect screen)
 {
-    newCombinations += bindBatch(batch, screen) ? 1 : 0;
+    warmUps.countDrawn(bindBatch(batch, screen));
     glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
 }
 
@@ -290,24 +223,10 @@ bool Renderer::State::bindBatch(const DrawList::Batch& batch, Rect screen)
     else
         glDisable(GL_BLEND);
 
-    Combination met{.features = features, .blends = blends, .filtered = !material.isPixelExact};
-    met.intoKept = drawsIntoKept;
-    const auto noteSides = [&met](Size size, int halvings) {
-        const auto isPowerOfTwo = [halvings](float side) {
-            const int texels = std::max(1, static_cast<int>(side) >> halvings);
-            return (texels & (texels - 1)) == 0;
-        };
-        met.evenSides = met.evenSides << 2U | (isPowerOfTwo(size.width) ? 2U : 0U) |
-                        (isPowerOfTwo(size.height) ? 1U : 0U);
-    };
-    if (features.textured)
-        noteSides(material.texture->size(), material.halvings);
-    for (const DrawList::Mask& mask : masks)
-        noteSides(mask.texture->size(), 0);
-    return combinationsMet.insert(met).second;
+    return warmUps.meet(ShaderWarmUp::combinationOf(batch, features, blends, masks, drawsIntoKept));
 }
 
-void Renderer::State::fillCorner(const std::array<GLubyte, 4>& pixel)
+void Renderer::State::fillCorner(const WindowFrameProbe::Pixel& pixel)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     drawsIntoKept = false;
@@ -344,14 +263,8 @@ void Renderer::State::fillCorner(const std::array<GLubyte, 4>& pixel)
 
 void Renderer::State::warmUp(Rect screen)
 {
-    // A triangle of no area draws no pixel, yet software GL compiles what it would draw with.
-    static constexpr std::array<GLushort, 3> noArea{0, 0, 0};
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    for (const DrawList::Batch& batch : std::exchange(coming, {})) {
-        // A halved copy is made only for a frame that shows it.
-        if (batch.material.halvings == 0 && bindBatch(batch, screen))
-            glDrawElements(GL_TRIANGLES, noArea.size(), GL_UNSIGNED_SHORT, noArea.data());
-    }
+    warmUps.warmUp([this, screen](const DrawList::Batch& batch) { return bindBatch(batch, screen); });
 }
 
 void Renderer::State::bindMasks(const GlProgram& program, std::span<const DrawList::Mask> masks)
@@ -366,6 +279,7 @@ void Renderer::State::bindMasks(const GlProgram& program, std::span<const DrawLi
 
 Renderer::Renderer() : state_(std::make_unique<State>())
 {
+    expectMainThread("GL");
     glGenBuffers(1, &state_->vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, state_->vertexBuffer);
     describeVertices();
@@ -382,10 +296,11 @@ Renderer::~Renderer()
 
 void Renderer::keepUpWithoutDrawing()
 {
+    expectMainThread("GL");
     State& state = *state_;
     state.uploadAhead();
     // Into the buffer that the frames are drawn into, whose kind the shaders are compiled for.
-    if (state.coming.empty() || state.width == 0)
+    if (!state.warmUps.hasComing() || state.width == 0)
         return;
     state.drawsIntoKept = state.windowKeepsFrame == false && state.kept.holds(state.width, state.height) &&
                           state.kept.bind(state.width, state.height);
@@ -396,12 +311,12 @@ void Renderer::keepUpWithoutDrawing()
 
 void Renderer::prepare(std::vector<DrawList::Batch> coming)
 {
-    state_->coming = std::move(coming);
+    state_->warmUps.prepare(std::move(coming));
 }
 
 int Renderer::newCombinationsInLastDraw() const
 {
-    return state_->newCombinations;
+    return state_->warmUps.newInLastFrame();
 }
 
 std::size_t Renderer::texturesHeld() const
@@ -411,8 +326,9 @@ std::size_t Renderer::texturesHeld() const
 
 void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
 {
+    expectMainThread("GL");
     State& state = *state_;
-    state.newCombinations = 0;
+    state.warmUps.startFrame();
     const bool isSameSize = widthPx == state.width && heightPx == state.height;
     state.width = widthPx;
     state.height = heightPx;
@@ -463,29 +379,18 @@ void Renderer::forgetFrame()
 
 void Renderer::markWindow()
 {
-    const std::array<GLubyte, 4> drawn = cornerPixel();
-    // The least step of a channel of 8 bits, or else of 5.
-    for (const GLubyte step : {1, 8}) {
-        std::array<GLubyte, 4> marked = drawn;
-        marked[2] ^= step;
-        state_->fillCorner(marked);
-        if (const std::array<GLubyte, 4> stored = cornerPixel(); stored != drawn) {
-            state_->mark = {stored, drawn};
-            return;
-        }
-    }
-    state_->mark.reset();
+    expectMainThread("GL");
+    state_->probe.mark([this](const WindowFrameProbe::Pixel& pixel) { state_->fillCorner(pixel); });
 }
 
 bool Renderer::findsMark()
 {
-    const auto mark = std::exchange(state_->mark, std::nullopt);
-    if (mark && cornerPixel() == mark->left) {
-        state_->fillCorner(mark->drawn);
-        return true;
-    }
-    forgetFrame();
-    return false;
+    expectMainThread("GL");
+    const bool finds =
+        state_->probe.findsMark([this](const WindowFrameProbe::Pixel& pixel) { state_->fillCorner(pixel); });
+    if (!finds)
+        forgetFrame();
+    return finds;
 }
 
 long long Renderer::pixelsRedrawn() const

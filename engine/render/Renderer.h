@@ -16,6 +16,10 @@ namespace engine {
 /// own and copies that out to the window; then every frame takes that path, even one that changes
 /// everything, since software GL rounds a window's pixels a little differently from a texture's, and a frame
 /// must not depend on the way it was drawn.
+///
+/// What it does only because software GL is what it is lies in classes of its own: when it flushes
+/// (FlushPolicy), the readying of shaders for new ways of drawing (ShaderWarmUp) and the learning of what
+/// becomes of the window's buffer (WindowFrameProbe). Main thread only, as all of GL.
 class Renderer {
 public:
     Renderer();

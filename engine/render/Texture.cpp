@@ -2,22 +2,25 @@
 
 #include "base/Fault.h"
 #include "base/MainQueue.h"
+#include "base/MainThread.h"
 #include "base/Service.h"
 #include "render/DecodeWorkers.h"
 #include "render/PictureDecoder.h"
 #include "storage/Files.h"
 
-#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <unordered_map>
 
 namespace engine {
 namespace {
 
-std::atomic<int> textureCount = 0;
-
 // Only the main thread reads or writes these.
+int textureCount = 0;
 bool isDecodingInBackground = false;
 int undecodedCount = 0;
+long mainThreadDecodes = 0;
+int pixelReadsForbidden = 0;
 std::vector<std::weak_ptr<const Texture>> freshTextures;
 std::unordered_map<const void*, std::size_t> uploadBacklogs;
 
@@ -56,6 +59,36 @@ Rect findSolidArea(const Bitmap& bitmap)
     return {};
 }
 
+bool isOpaqueTexel(std::uint32_t pixel)
+{
+    return pixel >> 24 == 0xFF;
+}
+
+/// Marks the texels that are opaque together with the eight around them, the edge texels repeating
+/// beyond the edges: first along each row, then across the rows.
+TexelBits solidTexels(const Bitmap& bitmap)
+{
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    std::vector<std::uint8_t> acrossRow(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            acrossRow[static_cast<std::size_t>(y) * width + x] =
+                isOpaqueTexel(bitmap.at(std::max(0, x - 1), y)) && isOpaqueTexel(bitmap.at(x, y)) &&
+                isOpaqueTexel(bitmap.at(std::min(width - 1, x + 1), y));
+        }
+    }
+    const auto rowAt = [&](int x, int y) { return acrossRow[static_cast<std::size_t>(y) * width + x] != 0; };
+    TexelBits solid(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (rowAt(x, std::max(0, y - 1)) && rowAt(x, y) && rowAt(x, std::min(height - 1, y + 1)))
+                solid.set(x, y);
+        }
+    }
+    return solid;
+}
+
 /// Starts a worker on the picture, whose header has been read. Null if the header is unfit.
 TextureRef loadInBackground(const std::string& path)
 {
@@ -85,15 +118,49 @@ TextureRef loadAtOnce(const std::string& path)
 
 } // namespace
 
+Texture::Shape Texture::Shape::of(const Bitmap& bitmap)
+{
+    Shape shape;
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    if (width <= 0 || height <= 0)
+        return shape;
+    if (static_cast<long>(width) * height <= mostShapedTexels) {
+        shape.solid = solidTexels(bitmap);
+        shape.seen = TexelBits(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (bitmap.at(x, y) >> 24 != 0)
+                    shape.seen.set(x, y);
+            }
+        }
+    }
+    if (static_cast<long>(width) * height > mostChangesTexels)
+        return shape;
+    shape.changesAlongX = TexelBits(width, height);
+    shape.changesAlongY = TexelBits(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (x > 0 && bitmap.at(x, y) != bitmap.at(x - 1, y))
+                shape.changesAlongX.set(x, y);
+            if (y > 0 && bitmap.at(x, y) != bitmap.at(x, y - 1))
+                shape.changesAlongY.set(x, y);
+        }
+    }
+    return shape;
+}
+
 Texture::Pixels Texture::Pixels::of(Bitmap bitmap)
 {
     const bool isOpaque = isFullyOpaque(bitmap);
     const Rect solidArea = findSolidArea(bitmap);
-    return {std::move(bitmap), isOpaque, solidArea};
+    Shape shape = Shape::of(bitmap);
+    return {std::move(bitmap), isOpaque, solidArea, std::move(shape)};
 }
 
 TextureRef Texture::load(const std::string& path)
 {
+    expectMainThread("Texture::load");
     if (const auto found = cache().find(path); found != cache().end())
         return found->second;
 
@@ -110,6 +177,9 @@ TextureRef Texture::load(const std::string& path)
 
 TextureRef Texture::decode(std::string_view bytes)
 {
+    expectMainThread("Texture::decode");
+    if (isDecodingInBackground)
+        ++mainThreadDecodes;
     std::optional<Bitmap> bitmap = decodePicture(bytes);
     return bitmap ? std::make_shared<Texture>(std::move(*bitmap)) : nullptr;
 }
@@ -122,6 +192,11 @@ void Texture::releaseUnused()
 int Texture::liveCount()
 {
     return textureCount;
+}
+
+long Texture::decodesOnMainThread()
+{
+    return mainThreadDecodes;
 }
 
 void Texture::decodeInBackground(bool isOn)
@@ -146,8 +221,19 @@ bool Texture::areAllDecoded()
 
 void Texture::awaitDecoding()
 {
+    expectMainThread("Texture::awaitDecoding");
     for (const auto& [path, texture] : cache())
-        texture->pixels();
+        texture->await();
+}
+
+Texture::NoPixelReads::NoPixelReads()
+{
+    ++pixelReadsForbidden;
+}
+
+Texture::NoPixelReads::~NoPixelReads()
+{
+    --pixelReadsForbidden;
 }
 
 Texture::Holders Texture::holdersNow()
@@ -176,11 +262,13 @@ std::vector<TextureRef> Texture::takenUpSince(const Holders& before)
 
 std::vector<std::weak_ptr<const Texture>> Texture::takeFresh()
 {
+    expectMainThread("Texture::takeFresh");
     return std::exchange(freshTextures, {});
 }
 
 void Texture::setUploadBacklog(const void* backEnd, std::size_t pictures)
 {
+    expectMainThread("Texture::setUploadBacklog");
     uploadBacklogs[backEnd] = pictures;
 }
 
@@ -202,31 +290,51 @@ Texture::Texture(Bitmap bitmap, std::string path)
     : size_{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}, path_(std::move(path)),
       pixels_(Pixels::of(std::move(bitmap)))
 {
+    expectMainThread("a texture");
     ++textureCount;
 }
 
 Texture::Texture(Size size, std::string path, std::future<Pixels> pixels)
-    : size_(size), path_(std::move(path)), coming_(std::move(pixels))
+    : size_(size), path_(std::move(path)), state_(State::Loading), coming_(std::move(pixels))
 {
+    expectMainThread("a texture");
     ++textureCount;
     ++undecodedCount;
 }
 
+Texture::State Texture::state() const
+{
+    settle();
+    return state_;
+}
+
 const Bitmap& Texture::bitmap() const
 {
-    pixels();
+#ifndef NDEBUG
+    if (pixelReadsForbidden > 0) {
+        std::fprintf(stderr, "quontaplay: %s: pixels were read while a frame was recorded\n", path_.c_str());
+        std::abort();
+    }
+#endif
+    await();
     Bitmap& bitmap = pixels_.bitmap;
-    if (bitmap.pixels.empty() && !path_.empty()) {
+    const auto width = static_cast<int>(size_.width);
+    const auto height = static_cast<int>(size_.height);
+    if (state_ == State::Failed && bitmap.pixels.empty()) {
+        bitmap = Bitmap::blank(width, height);
+    } else if (bitmap.pixels.empty() && !path_.empty()) {
+        if (isDecodingInBackground)
+            ++mainThreadDecodes;
         std::optional<Bitmap> again = decodePngFile(packagedPath(path_));
-        const bool isSameSize = again && again->width == bitmap.width && again->height == bitmap.height;
-        bitmap = isSameSize ? std::move(*again) : Bitmap::blank(bitmap.width, bitmap.height);
+        const bool isSameSize = again && again->width == width && again->height == height;
+        bitmap = isSameSize ? std::move(*again) : Bitmap::blank(width, height);
     }
     return bitmap;
 }
 
 void Texture::shedPixels() const
 {
-    if (!path_.empty() && isDecoded())
+    if (!path_.empty() && state_ == State::Ready)
         pixels_.bitmap.pixels = std::vector<std::uint32_t>();
 }
 
@@ -237,28 +345,31 @@ bool Texture::settle() const
     return isDecoded();
 }
 
-const Texture::Pixels& Texture::pixels() const
+void Texture::await() const
 {
     if (coming_.valid())
         receive(coming_.get());
-    return pixels_;
 }
 
 void Texture::receive(Pixels pixels) const
 {
+    expectMainThread("a texture's pixels");
     --undecodedCount;
     const auto width = static_cast<int>(size_.width);
     const auto height = static_cast<int>(size_.height);
     if (pixels.bitmap.width != width || pixels.bitmap.height != height) {
         reportFault(path_ + ": the picture is malformed");
-        pixels = Pixels::of(Bitmap::blank(width, height));
+        state_ = State::Failed;
+        return;
     }
     pixels_ = std::move(pixels);
+    state_ = State::Ready;
     freshTextures.push_back(weak_from_this());
 }
 
 Texture::~Texture()
 {
+    expectMainThread("a texture");
     --textureCount;
     if (coming_.valid())
         --undecodedCount;

@@ -14,19 +14,49 @@ namespace engine {
 class Texture;
 using TextureRef = std::shared_ptr<const Texture>;
 
-/// A picture that never changes. The back end uploads it when it is first drawn, and frees its
-/// own copy once the texture is gone.
+/// A picture that never changes. A back end uploads one that a worker has decoded ahead of need, a band
+/// of rows a frame, and any other when it is first drawn; it frees its own copy once the texture is gone.
 ///
-/// A packaged picture may be decoded by a worker: its size is known at once, its pixels when the worker
-/// is done. Whatever asks for them before then waits.
+/// A packaged picture may be decoded by a worker: its size is known at once, its pixels and its shape when
+/// the worker is done. Until then it is loading, and what draws it skips it; a picture that cannot be
+/// decoded is reported as a fault and stays failed, and is never drawn. Nothing waits for a picture but
+/// awaitDecoding(), the stage's wait for a coming scene's pictures, and bitmap() asked outside drawing.
+///
+/// Textures, their counters and the cache belong to the main thread: they are made and ended there, and
+/// so is every call here unless it says otherwise. A worker holds none; it hands its pixels back through
+/// postToMainThread(). Checked in builds with assertions.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
+    enum class State { Loading, Ready, Failed };
+
+    /// What drawing reads of a picture's texels, found with its pixels (on the worker that decodes it) and
+    /// kept when they are shed, so that recording a frame never reads pixels.
+    struct Shape {
+        /// Pictures of up to so many texels have their solid and seen texels told; larger ones none.
+        static constexpr int mostShapedTexels = 512 * 512;
+        /// Where a sample, filtered or not, is opaque: the texel and the eight around it are, with the edge
+        /// texels repeated beyond the edges as GL samples them.
+        TexelBits solid;
+        /// Where anything shows.
+        TexelBits seen;
+        /// Pictures of up to so many texels have their changes told. Larger ones, as backgrounds are, then
+        /// count as changing everywhere, which only costs a nine-slice of one its unfiltered sampling.
+        static constexpr int mostChangesTexels = 1024 * 512;
+        /// Where a texel differs from the one on its left, and from the one above it.
+        TexelBits changesAlongX;
+        TexelBits changesAlongY;
+
+        static Shape of(const Bitmap& bitmap);
+    };
+
     /// What a picture's pixels tell about it.
     struct Pixels {
         Bitmap bitmap;
         bool isOpaque = false;
         Rect solidArea;
+        Shape shape;
 
+        /// Any thread may make them.
         static Pixels of(Bitmap bitmap);
     };
 
@@ -38,6 +68,9 @@ public:
     static void releaseUnused();
     /// How many textures exist.
     static int liveCount();
+    /// How many pictures have been decoded on the main thread since decoding went to the workers: a shed
+    /// picture read again by bitmap(), or untrusted bytes given to decode().
+    static long decodesOnMainThread();
     /// Whether load() leaves the decoding to workers. Off at the start, so that load() decodes at once.
     static void decodeInBackground(bool isOn);
     static bool decodesInBackground();
@@ -45,6 +78,15 @@ public:
     static bool areAllDecoded();
     /// Waits for the workers to decode every picture asked for so far.
     static void awaitDecoding();
+    /// While one lives, bitmap() ends the program in builds with assertions: recording a frame reads no
+    /// pixels, so that a shed picture is never decoded again for it.
+    class NoPixelReads {
+    public:
+        NoPixelReads();
+        NoPixelReads(const NoPixelReads&) = delete;
+        NoPixelReads& operator=(const NoPixelReads&) = delete;
+        ~NoPixelReads();
+    };
     /// How many hold each packaged picture now.
     using Holders = std::vector<std::pair<std::weak_ptr<const Texture>, long>>;
     static Holders holdersNow();
@@ -69,29 +111,38 @@ public:
     Texture& operator=(const Texture&) = delete;
     ~Texture();
 
-    /// A box about the middle, in pixels from the top left, that stays opaque when filtered; may be empty.
-    Rect solidArea() const { return pixels().solidArea; }
+    /// Loading until the worker's pixels are taken over, which this does if they are in; it never waits.
+    State state() const;
+    /// A box about the middle, in pixels from the top left, that stays opaque when filtered; empty unless
+    /// the picture is ready.
+    Rect solidArea() const { return pixels_.solidArea; }
+    /// Empty unless the picture is ready.
+    const Shape& shape() const { return pixels_.shape; }
     /// In pixels, which for packaged pictures are points.
     Size size() const { return size_; }
     /// Empty unless the picture is a packaged one.
     const std::string& path() const { return path_; }
-    /// Good until shedPixels(), after which it reads the packaged file again.
+    /// Good until shedPixels(), after which it reads the packaged file again, on the calling thread. Waits
+    /// for a picture that is loading; blank at its size for one that failed. Never used while a frame is
+    /// recorded (see NoPixelReads).
     const Bitmap& bitmap() const;
     /// For a back end that has made its full-size copy: frees the pixels of a packaged picture.
     void shedPixels() const;
-    /// Whether nothing shows through any pixel.
-    bool isOpaque() const { return pixels().isOpaque; }
-    /// Whether the pixels are here, so that nothing that asks for them waits.
+    /// Whether nothing shows through any pixel; false unless the picture is ready.
+    bool isOpaque() const { return pixels_.isOpaque; }
+    /// Whether the worker's pixels, or its failure, have been taken over: the state is not Loading.
     bool isDecoded() const { return !coming_.valid(); }
     /// Takes the pixels over if the worker is done with them; returns isDecoded().
     bool settle() const;
 
 private:
-    const Pixels& pixels() const;
+    /// Waits for the worker, if it is not done.
+    void await() const;
     void receive(Pixels pixels) const;
 
     Size size_;
     std::string path_;
+    mutable State state_ = State::Ready;
     mutable Pixels pixels_;
     mutable std::future<Pixels> coming_;
 };

@@ -2,6 +2,7 @@
 
 #include "actions/Actions.h"
 #include "base/Fault.h"
+#include "base/MainThread.h"
 #include "render/DrawList.h"
 #include "scene/FramePool.h"
 
@@ -93,6 +94,8 @@ void Node::insertInOrder(Handle<> child)
 
 void Node::removeFromParent()
 {
+    // Adding a child removes it from its parent first, so this checks both.
+    expectMainThread("the node tree");
     if (!parent_)
         return;
     const Handle<> self = shared_from_this();

@@ -59,6 +59,7 @@ struct DrawState {
 /// its anchor, a fraction of that size, lies at its position in the parent's space.
 ///
 /// Its actions, timers, observers and guarded callbacks all end when it leaves the stage or dies.
+/// The tree belongs to the main thread; adding and removing children checks so in builds with assertions.
 class Node : public std::enable_shared_from_this<Node> {
 public:
     Node();

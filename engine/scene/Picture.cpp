@@ -33,7 +33,7 @@ struct Evenness {
 
 /// Whether every line of `area` that runs along x (or else y) between `from` and `to` holds one colour,
 /// and so do the texels just beyond those edges, which filtering reaches.
-bool isEven(const Bitmap& bitmap, Rect area, float from, float to, bool alongX)
+bool isEven(const Texture::Shape& texels, Rect area, float from, float to, bool alongX)
 {
     const auto [lineStart, lineEnd] =
         alongX ? std::pair{area.x, area.right()} : std::pair{area.y, area.top()};
@@ -42,11 +42,9 @@ bool isEven(const Bitmap& bitmap, Rect area, float from, float to, bool alongX)
     const int first = std::max(static_cast<int>(std::floor(from)) - 1, static_cast<int>(lineStart));
     const int last = std::min(static_cast<int>(std::ceil(to)), static_cast<int>(lineEnd) - 1);
     for (auto across = static_cast<int>(crossStart); across < static_cast<int>(crossEnd); ++across) {
-        const auto texel = [&](int along) {
-            return alongX ? bitmap.at(along, across) : bitmap.at(across, along);
-        };
+        // Each texel of the line is the colour of the one before it.
         for (int along = first + 1; along <= last; ++along) {
-            if (texel(along) != texel(first))
+            if (alongX ? texels.changesAlongX.at(along, across) : texels.changesAlongY.at(across, along))
                 return false;
         }
     }
@@ -64,11 +62,12 @@ public:
                 return evenness;
         }
         std::erase_if(found_, [](const auto& entry) { return entry.first.texture.expired(); });
-        const Bitmap& bitmap = texture->bitmap();
-        const bool fits = area.right() <= static_cast<float>(bitmap.width) &&
-                          area.top() <= static_cast<float>(bitmap.height);
-        const Evenness evenness{fits && isEven(bitmap, area, area.x + xs[1], area.x + xs[2], true),
-                                fits && isEven(bitmap, area, area.y + ys[1], area.y + ys[2], false)};
+        // Read from the shape that the worker found, for recording reads no pixels.
+        const Texture::Shape& texels = texture->shape();
+        const bool fits = !texels.changesAlongX.isEmpty() && area.right() <= texture->size().width &&
+                          area.top() <= texture->size().height;
+        const Evenness evenness{fits && isEven(texels, area, area.x + xs[1], area.x + xs[2], true),
+                                fits && isEven(texels, area, area.y + ys[1], area.y + ys[2], false)};
         found_.push_back({{key, texture}, evenness});
         return evenness;
     }
@@ -108,7 +107,8 @@ Picture Picture::load(const std::string& path, Insets slice)
 
 void Picture::draw(DrawList& list, const Affine& toWorld, Rect target, Paint paint) const
 {
-    if (!texture || target.isEmpty())
+    // A picture still loading, or one that failed, is not drawn.
+    if (!texture || target.isEmpty() || texture->state() != Texture::State::Ready)
         return;
     const Rect whole = area.isEmpty() ? Rect::of(size()) : area;
     if (slice == Insets{})

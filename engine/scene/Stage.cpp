@@ -2,6 +2,7 @@
 
 #include "base/FreedMemory.h"
 #include "base/MainQueue.h"
+#include "base/MainThread.h"
 #include "base/Service.h"
 #include "render/DecodeWorkers.h"
 #include "render/DrawList.h"
@@ -10,6 +11,7 @@
 #include "scene/TextBlock.h"
 #include "ui/LayoutLoader.h"
 
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -17,6 +19,8 @@ namespace {
 
 /// What rehearsing words may rasterise in a frame: about 2 ms, so the hall's words take a few frames.
 constexpr long REHEARSED_PIXELS = 32 * 1024;
+
+bool hasSpareFrames = false;
 
 } // namespace
 
@@ -33,8 +37,7 @@ void Stage::replaceScene(Scene* next, Transition transition)
         return;
     next_ = handleOf(*next);
     nextTransition_ = transition;
-    nextReadiness_ = Readiness::Due;
-    nextScenesBatches_.clear();
+    nextReadying_ = {};
 }
 
 void Stage::clear()
@@ -43,11 +46,19 @@ void Stage::clear()
     retire(outgoing_);
     retire(scene_);
     next_.reset();
+    comingBatches_.clear();
     endFrame();
 }
 
 void Stage::step(float seconds)
 {
+    expectMainThread("the stage");
+    // What was handed over before the last frame and not taken then has no renderer to take it.
+    comingBatches_.erase(comingBatches_.begin(),
+                         comingBatches_.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                      batchesFromLastFrame_, comingBatches_.size())));
+    batchesFromLastFrame_ = comingBatches_.size();
+
     changeScene(); // one that a touch asked for
     runMainThreadJobs();
     Routine::advanceAll(seconds);
@@ -86,36 +97,65 @@ bool Stage::isNextReady()
         return true;
     if (!Texture::areAllDecoded() || !Texture::areAllUploaded())
         return false;
-    // With workers to decode, the program has frames to spare: in some of them the scene's words are
-    // drawn, a share in each, and in the next the renderer readies itself for what the scene draws with,
-    // before it enters, so that its first frame has only its own drawing left.
-    if (!rasterisesWordsAhead() || nextReadiness_ == Readiness::Ready)
-        return true;
-    if (nextReadiness_ == Readiness::Due) {
-        if (auto batches = rehearseWords(*next_)) {
-            nextScenesBatches_ = std::move(*batches);
-            nextReadiness_ = Readiness::Rehearsed;
-        }
-    }
-    return false;
+    // So that its first frame has only its own drawing left.
+    return nextReadying_.advance(*next_);
 }
 
 std::vector<DrawList::Batch> Stage::takeComingBatches()
 {
+    batchesFromLastFrame_ = 0;
     return std::exchange(comingBatches_, {});
 }
 
-void Stage::readyRendererFor(std::span<const DrawList::Batch> batches)
+void Stage::setHasFramesToSpare(bool has)
 {
-    comingBatches_.insert(comingBatches_.end(), batches.begin(), batches.end());
+    hasSpareFrames = has;
 }
 
-bool Stage::rasterisesWordsAhead()
+bool Stage::hasFramesToSpare()
 {
-    return Texture::decodesInBackground();
+    return hasSpareFrames;
 }
 
-std::optional<std::vector<DrawList::Batch>> Stage::rehearseWords(Node& node) const
+bool Stage::Readying::advance(Node& node)
+{
+    Stage& stage = engine::stage();
+    const auto handOver = [&](std::vector<DrawList::Batch> batches) {
+        stage.comingBatches_.insert(stage.comingBatches_.end(), std::make_move_iterator(batches.begin()),
+                                    std::make_move_iterator(batches.end()));
+        frame_ = stage.frame_;
+        step_ = hasFramesToSpare() ? Step::RendererReadied : Step::Ready;
+        return step_ == Step::Ready;
+    };
+    switch (step_) {
+    case Step::Rehearsing:
+        break;
+    case Step::Rehearsed:
+        return stage.frame_ != frame_ && handOver(std::exchange(batches_, {}));
+    case Step::RendererReadied:
+        if (stage.frame_ == frame_)
+            return false;
+        step_ = Step::Ready;
+        return true;
+    case Step::Ready:
+        return true;
+    }
+    bool hasRasterised = false;
+    std::optional<std::vector<DrawList::Batch>> batches = stage.rehearseWords(node, hasRasterised);
+    if (!batches)
+        return false;
+    // A frame either rasterises words or readies the renderer, which costs several milliseconds for each
+    // way of drawing that is new to it; never both.
+    if (hasRasterised && hasFramesToSpare()) {
+        batches_ = std::move(*batches);
+        frame_ = stage.frame_;
+        step_ = Step::Rehearsed;
+        return false;
+    }
+    return handOver(std::move(*batches));
+}
+
+std::optional<std::vector<DrawList::Batch>> Stage::rehearseWords(Node& node, bool& hasRasterised) const
 {
     DrawList rehearsal;
     reset(rehearsal);
@@ -123,8 +163,9 @@ std::optional<std::vector<DrawList::Batch>> Stage::rehearseWords(Node& node) con
     if (const Node* parent = node.parent())
         inherited.toWorld = parent->toWorldTransform() * Affine::translation(parent->childShift_);
     const bool wasVisible = std::exchange(node.isVisible_, true);
-    const bool isDone =
-        TextBlock::rasteriseWithin(REHEARSED_PIXELS, [&] { node.visit(rehearsal, inherited); });
+    const long share = hasFramesToSpare() ? REHEARSED_PIXELS : std::numeric_limits<long>::max();
+    const bool isDone = TextBlock::rasteriseWithin(
+        share, [&] { node.visit(rehearsal, inherited); }, &hasRasterised);
     node.isVisible_ = wasVisible;
     if (!isDone)
         return std::nullopt;
@@ -143,12 +184,7 @@ void Stage::retire(Handle<Scene>& scene)
 
 void Stage::endFrame()
 {
-    // A step may ask twice whether the next scene is ready, so its readiness moves on here, once a frame.
-    if (nextReadiness_ == Readiness::Warming) {
-        nextReadiness_ = Readiness::Ready;
-        readyRendererFor(std::exchange(nextScenesBatches_, {}));
-    } else if (nextReadiness_ == Readiness::Rehearsed)
-        nextReadiness_ = Readiness::Warming;
+    ++frame_;
     FramePool::instance().drain();
     if (std::exchange(hasRetiredScene_, false)) {
         releaseUnusedLayouts();
@@ -168,6 +204,9 @@ void Stage::reset(DrawList& list) const
 
 void Stage::record(DrawList& list) const
 {
+    expectMainThread("the stage");
+    // Recording reads no pixels, so that one shed after its upload is never decoded again for a frame.
+    const Texture::NoPixelReads noPixelReads;
     reset(list);
     if (outgoing_)
         transition_.record(list, *outgoing_, *scene_, transitionElapsed_ / transition_.seconds);

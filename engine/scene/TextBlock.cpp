@@ -68,11 +68,13 @@ bool hasLeftTexts = false;
 
 } // namespace
 
-bool TextBlock::rasteriseWithin(long pixels, const std::function<void()>& drawing)
+bool TextBlock::rasteriseWithin(long pixels, const std::function<void()>& drawing, bool* hasRasterised)
 {
     rasterAllowance = pixels;
     hasLeftTexts = false;
     drawing();
+    if (hasRasterised)
+        *hasRasterised = *rasterAllowance < pixels;
     rasterAllowance.reset();
     return !hasLeftTexts;
 }

@@ -25,8 +25,10 @@ public:
 
     /// Runs `drawing`, in which texts are rasterised only until about so many pixels have been made; those
     /// that are left are recorded as nothing. True if none was left. This spreads the words of a scene or
-    /// a panel that is readied before it shows over as many frames as they need.
-    static bool rasteriseWithin(long pixels, const std::function<void()>& drawing);
+    /// a panel that is readied before it shows over as many frames as they need. `hasRasterised`, if given,
+    /// tells whether any text was rasterised.
+    static bool rasteriseWithin(long pixels, const std::function<void()>& drawing,
+                                bool* hasRasterised = nullptr);
 
 private:
     void invalidate();

@@ -84,6 +84,31 @@ void TouchDispatcher::capture(const Node& node)
     tell(losers, &TouchListener::cancelled);
 }
 
+void TouchDispatcher::cancelBeneath(Node& cover)
+{
+    if (takers_.empty())
+        return;
+    Node* root = &cover;
+    while (root->parent())
+        root = root->parent();
+    const std::vector<Handle<>> listeners = listenersAt(*root, touch_.start);
+    const auto coverAt = std::find_if(listeners.begin(), listeners.end(),
+                                      [&cover](const Handle<>& node) { return node.get() == &cover; });
+    if (coverAt == listeners.end())
+        return;
+
+    std::vector<Handle<>> covered;
+    std::erase_if(takers_, [&](const Handle<>& taker) {
+        const auto listener = taker->touchListener();
+        const bool isBeneath = std::find(std::next(coverAt), listeners.end(), taker) != listeners.end();
+        if (!isBeneath || (listener && stillHears(*taker, *listener, &cover)))
+            return false;
+        covered.push_back(taker);
+        return true;
+    });
+    tell(covered, &TouchListener::cancelled);
+}
+
 void TouchDispatcher::wheel(Node& root, Vec2 world, float notches)
 {
     const Node* swallower = nullptr;

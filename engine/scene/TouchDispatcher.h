@@ -16,6 +16,10 @@ public:
 
     /// Leaves the current touch to `node` alone; it is cancelled for all others that took it.
     void capture(const Node& node);
+    /// Cancels the current touch for the nodes that lie beneath `cover` where the touch began, as a
+    /// node that has come to take the touches there calls it: what it covers now took a touch that
+    /// began before it, and must not act on its end. Ancestors that watch it keep the touch.
+    void cancelBeneath(Node& cover);
 
     /// The nodes that listen at this point, topmost first.
     static std::vector<Handle<>> listenersAt(Node& root, Vec2 world);

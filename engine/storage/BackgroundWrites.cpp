@@ -1,19 +1,74 @@
 #include "storage/BackgroundWrites.h"
 
+#include "base/MainQueue.h"
+#include "base/WorkLane.h"
 #include "storage/Files.h"
 
+#include <algorithm>
 #include <atomic>
-#include <future>
+#include <cstdint>
+#include <map>
 #include <mutex>
-#include <tuple>
 
 namespace engine {
 namespace {
 
+constexpr std::chrono::seconds longestPause{4};
+
 std::atomic<bool> isWritingInBackground = false;
-std::mutex lastWriteMutex;
-/// Each write waits for the one before it, so the last one stands for all of them.
-std::shared_future<void> lastWrite;
+
+/// The writes of writable files, one at a time, in the order they were asked for.
+WorkLane& disk()
+{
+    static WorkLane lane;
+    return lane;
+}
+
+std::mutex askedMutex;
+/// The number of the last write asked for of each file; only that one is made again if it fails.
+std::map<std::string, std::uint64_t, std::less<>> lastAsked;
+std::uint64_t writesAsked = 0;
+
+std::uint64_t ask(std::string_view path)
+{
+    const std::scoped_lock lock(askedMutex);
+    const std::uint64_t number = ++writesAsked;
+    lastAsked.insert_or_assign(std::string(path), number);
+    return number;
+}
+
+bool isLastAsked(std::string_view path, std::uint64_t number)
+{
+    const std::scoped_lock lock(askedMutex);
+    const auto found = lastAsked.find(path);
+    return found != lastAsked.end() && found->second == number;
+}
+
+void write(const std::string& path, std::string content, int failures);
+
+/// On the main thread, once a write has failed.
+void retryLater(const std::string& path, const std::string& content, std::uint64_t number, int failures)
+{
+    postToMainThreadAt(wallClockNow() + pauseBeforeRetry(failures), [=] {
+        if (isLastAsked(path, number))
+            write(path, content, failures);
+    });
+}
+
+/// `failures`: how often this content has failed to land before.
+void write(const std::string& path, std::string content, int failures)
+{
+    const std::uint64_t number = ask(path);
+    if (!isWritingInBackground) {
+        if (!writeWritableFile(path, content))
+            retryLater(path, content, number, failures + 1);
+        return;
+    }
+    disk().add([path, file = writablePath(path), content = std::move(content), number, failures] {
+        if (!replaceFile(file, content))
+            postToMainThread([=] { retryLater(path, content, number, failures + 1); });
+    });
+}
 
 } // namespace
 
@@ -26,27 +81,24 @@ void writeInBackground(bool isOn)
 
 void writeWritableFileInBackground(std::string_view path, std::string content)
 {
-    if (!isWritingInBackground) {
-        std::ignore = writeWritableFile(path, content);
-        return;
-    }
-    const std::scoped_lock lock(lastWriteMutex);
-    lastWrite = std::async(std::launch::async, [before = lastWrite, file = writablePath(path),
-                                                content = std::move(content)] {
-                    if (before.valid())
-                        before.wait();
-                    std::ignore = replaceFile(file, content);
-                }).share();
+    write(std::string(path), std::move(content), 0);
+}
+
+std::future<bool> startWritingWritableFile(std::string_view path, std::string content)
+{
+    return disk().start(
+        [file = writablePath(path), content = std::move(content)] { return replaceFile(file, content); });
 }
 
 void awaitBackgroundWrites()
 {
-    const std::shared_future<void> last = [] {
-        const std::scoped_lock lock(lastWriteMutex);
-        return lastWrite;
-    }();
-    if (last.valid())
-        last.wait();
+    disk().await();
+}
+
+std::chrono::seconds pauseBeforeRetry(int failures)
+{
+    const int doublings = std::clamp(failures - 1, 0, 8);
+    return std::min(std::chrono::seconds(1) * (1 << doublings), longestPause);
 }
 
 } // namespace engine

@@ -2,6 +2,12 @@
 
 #include "storage/BackgroundWrites.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -69,13 +75,14 @@ fs::path writablePath(std::string_view path)
 bool writableFileExists(std::string_view path)
 {
     awaitBackgroundWrites();
-    return isRegularFile(writablePath(path));
+    std::error_code ignored;
+    return fs::is_regular_file(fs::symlink_status(writablePath(path), ignored));
 }
 
 std::optional<std::string> readWritableFile(std::string_view path)
 {
     awaitBackgroundWrites();
-    return readFile(writablePath(path));
+    return readOwnFile(writablePath(path));
 }
 
 bool writeWritableFile(std::string_view path, std::string_view content)
@@ -106,6 +113,31 @@ std::optional<std::string> readFile(const fs::path& file)
     std::ostringstream content;
     content << in.rdbuf();
     return std::move(content).str();
+}
+
+std::optional<std::string> readOwnFile(const fs::path& file, std::size_t most)
+{
+    const int handle = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> content;
+    if (::fstat(handle, &status) == 0 && S_ISREG(status.st_mode)) {
+        content.emplace();
+        constexpr std::size_t chunk = 64 * 1024;
+        while (content && content->size() < most) {
+            const std::size_t filled = content->size();
+            content->resize(filled + std::min(chunk, most - filled));
+            const ssize_t got = ::read(handle, content->data() + filled, content->size() - filled);
+            content->resize(filled + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+            if (got == 0)
+                break;
+            if (got < 0 && errno != EINTR)
+                content.reset();
+        }
+    }
+    ::close(handle);
+    return content;
 }
 
 bool replaceFile(const fs::path& file, std::string_view content)

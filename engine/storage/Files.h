@@ -32,6 +32,10 @@ bool setWritableFileAside(std::string_view path);
 
 /// Reads a regular file anywhere on disk.
 std::optional<std::string> readFile(const std::filesystem::path& file);
+/// Reads at most `most` bytes of the regular file at `file`, as the game reads what it wrote itself: a
+/// link is not followed, and nothing else is opened or waited on, not even a FIFO put there after a look.
+std::optional<std::string> readOwnFile(const std::filesystem::path& file,
+                                       std::size_t most = std::string::npos);
 /// As writeWritableFile, anywhere on disk.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view content);
 

@@ -1,5 +1,7 @@
 #include "storage/Json.h"
 
+#include "text/Utf8.h"
+
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
@@ -24,7 +26,13 @@ public:
     bool Uint(unsigned number) { return Int64(number); }
     bool Int64(std::int64_t number) { return add(number); }
     bool Double(double number) { return add(number); }
-    bool String(const char* text, Length length, bool) { return add(std::string(text, length)); }
+    /// Refuses text that is not UTF-8, whether its bytes or its escapes broke it, so that nothing kept
+    /// from an answer or read from a file makes what the game writes unreadable to a strict reader.
+    bool String(const char* text, Length length, bool)
+    {
+        const std::string_view string(text, length);
+        return utf8::isValid(string) && add(std::string(string));
+    }
     bool StartObject() { return ++depth_ <= maxDepth; }
     bool StartArray() { return StartObject(); }
 
@@ -72,9 +80,16 @@ private:
 
 using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
 
+/// Text that is not UTF-8 is written with U+FFFD in place of its stray bytes, so the output stays JSON.
 void writeText(JsonWriter& out, const std::string& text)
 {
-    out.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+    const auto put = [&out](std::string_view valid) {
+        out.String(valid.data(), static_cast<rapidjson::SizeType>(valid.size()));
+    };
+    if (utf8::isValid(text))
+        put(text);
+    else
+        put(utf8::sanitised(text));
 }
 
 void write(JsonWriter& out, const Value& value)

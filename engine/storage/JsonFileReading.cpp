@@ -1,13 +1,23 @@
 #include "storage/JsonFileReading.h"
 
+#include "base/WorkLane.h"
 #include "storage/Files.h"
 #include "storage/Json.h"
 
 namespace engine {
+namespace {
+
+WorkLane& readingAhead()
+{
+    static WorkLane lane;
+    return lane;
+}
+
+} // namespace
 
 JsonFileReading::JsonFileReading(std::string path)
     : path_(std::move(path)), file_(writablePath(path_)), stamp_(stampOf(file_)),
-      document_(std::async(std::launch::async, [file = file_] { return read(file); }))
+      document_(readingAhead().start([file = file_] { return read(file); }))
 {
 }
 

@@ -9,8 +9,7 @@
 
 namespace engine {
 
-/// A file of the writable folder, read and parsed as JSON on a thread of its own, so that a large one
-/// costs no frame.
+/// A file of the writable folder, read and parsed as JSON on a worker, so that a large one costs no frame.
 class JsonFileReading {
 public:
     explicit JsonFileReading(std::string path);

@@ -2,6 +2,7 @@
 
 #include "base/MainQueue.h"
 #include "base/Service.h"
+#include "storage/BackgroundWrites.h"
 #include "storage/Files.h"
 #include "storage/Json.h"
 
@@ -47,26 +48,58 @@ std::string KeyValueStore::getString(std::string_view key, std::string_view fall
 bool KeyValueStore::flush()
 {
     awaitWrite();
-    if (hasUnsavedChanges_)
-        hasUnsavedChanges_ = !writeWritableFile(storeFile, toJson(entries_));
+    if (hasUnsavedChanges_) {
+        hasUnsavedChanges_ = false;
+        noteWrite(writeWritableFile(storeFile, toJson(entries_)));
+    }
     return !hasUnsavedChanges_;
 }
 
 void KeyValueStore::startWritingBetweenFrames()
 {
-    if (!instance || !instance->hasUnsavedChanges_)
+    if (!instance)
         return;
-    instance->awaitWrite();
-    instance->hasUnsavedChanges_ = false;
-    instance->writing_ = std::async(std::launch::async, [content = toJson(instance->entries_)] {
-        return writeWritableFile(storeFile, content);
-    });
+    KeyValueStore& self = *instance;
+    // The disk may take longer than a frame; the changes then wait, in order, for a later one.
+    if (self.writing_.valid() && self.writing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    self.awaitWrite();
+    if (!self.hasUnsavedChanges_ || self.retryAt_)
+        return;
+    self.hasUnsavedChanges_ = false;
+    self.writing_ = startWritingWritableFile(storeFile, toJson(self.entries_));
 }
 
 void KeyValueStore::awaitWrite()
 {
-    if (writing_.valid() && !writing_.get())
-        hasUnsavedChanges_ = true;
+    if (writing_.valid())
+        noteWrite(writing_.get());
+}
+
+void KeyValueStore::noteWrite(bool hasLanded)
+{
+    if (hasLanded) {
+        failures_ = 0;
+        retryAt_.reset();
+        return;
+    }
+    hasUnsavedChanges_ = true;
+    ++failures_;
+    retryAt_ = wallClockNow() + pauseBeforeRetry(failures_);
+    postToMainThreadAt(*retryAt_, [] {
+        // Any other try since this one was planned has planned its own.
+        if (instance && instance->retryAt_ && *instance->retryAt_ <= wallClockNow()) {
+            instance->retryAt_.reset();
+            instance->flush();
+        }
+    });
+}
+
+void KeyValueStore::writeUnlessPausing()
+{
+    awaitWrite(); // whose failure starts a pause
+    if (!retryAt_)
+        flush();
 }
 
 void KeyValueStore::set(std::string_view key, Value value)
@@ -77,7 +110,7 @@ void KeyValueStore::set(std::string_view key, Value value)
     hasUnsavedChanges_ = true;
     postToMainThread([] {
         if (instance)
-            instance->flush();
+            instance->writeUnlessPausing();
     });
 }
 

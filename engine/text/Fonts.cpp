@@ -1,5 +1,6 @@
 #include "text/Fonts.h"
 
+#include "base/WorkLane.h"
 #include "render/Canvas.h"
 #include "text/Utf8.h"
 
@@ -118,7 +119,8 @@ void forEachRun(const PangoLayoutLine& line, double x, Draw draw)
 
 void prepareInBackground()
 {
-    contextInTheMaking() = std::async(std::launch::async, makeWarmContext);
+    static WorkLane preparing;
+    contextInTheMaking() = preparing.start(makeWarmContext);
 }
 
 void LayoutDeleter::operator()(PangoLayout* layout) const

@@ -30,8 +30,8 @@ struct LayoutDeleter {
 };
 using Layout = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
-/// Sets the fonts up on a thread of its own, while the caller goes on, as the program does while its window
-/// opens. At most once, and before any text is shaped.
+/// Sets the fonts up on a worker (see base/WorkLane.h), while the caller goes on, as the program does while
+/// its window opens. At most once, and before any text is shaped.
 void prepareInBackground();
 
 /// Any bytes as plain text at the shaping size.

@@ -7,6 +7,7 @@
 #include "Hall/utils/HallApi.h"
 #include "core/NotificationNames.h"
 #include "core/ZOrder.h"
+#include "core/panels/ModalTouch.h"
 #include "core/services/LanguageInfo.h"
 #include "core/utils/TimeUtils.h"
 
@@ -53,7 +54,7 @@ void HallEventPanel::setLanguage()
 
 void HallEventPanel::onEnter()
 {
-    setTouchListener({.swallows = true});
+    takeEveryTouch(*this);
     observe(notifications::EVENT_OPEN_SUCCESS, [this](Value& result) { openSuccess(result); });
     observe(notifications::CREATE_PANEL, [this](Value&) { closeButton_->setVisible(false); });
     // A sheet that closes is still on the stage while it says so.

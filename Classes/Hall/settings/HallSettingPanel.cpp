@@ -153,7 +153,11 @@ void HallSettingPanel::phoneLoginResult(const Value& result)
 
 void HallSettingPanel::onClickLogout()
 {
-    HallWSController::getInstance()->closeConnect();
+    HallWSController& hall = *HallWSController::getInstance();
+    hall.closeConnect();
+    // The hall stays on show until the login scene enters, and the new login may be answered before
+    // then: its answers wait for the login scene instead of reaching the hall.
+    hall.setOnRecvCallback({});
     PlayerLoginInfo::getInstance()->removeToken();
     stage().replaceScene(LoginScene::create(), Transition::flipHorizontally(LOGOUT_FLIP_SECONDS));
 }

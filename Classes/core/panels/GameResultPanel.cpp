@@ -7,7 +7,9 @@
 #include "core/account/PlayerLoginInfo.h"
 #include "core/services/LanguageInfo.h"
 #include "core/services/SoundManager.h"
+#include "core/utils/TextUtils.h"
 #include "core/widgets/NetSprite.h"
+#include "scene/Sprite.h"
 
 namespace {
 
@@ -19,6 +21,10 @@ constexpr const char* SCORE = "totalNum";
 constexpr const char* SCORE_CAPTION = "totalTxt";
 constexpr const char* GOLD_AMOUNT = "goldTxt";
 
+constexpr const char* WIN_PICTURE = "Games/common/panel/title_win.png";
+constexpr const char* WIN_RAYS = "Games/common/panel/rays.png";
+constexpr const char* LOSE_PICTURE = "Games/common/panel/title_lose.png";
+
 constexpr float SECONDS_TO_CHOOSE = 10;
 constexpr int DOMINO_EXP = 5;
 
@@ -29,7 +35,7 @@ constexpr float RAYS_DEGREES_A_SECOND = 18;
 
 void showPrize(Node& box, const char* label, int amount)
 {
-    box.setVisible(true).child<Text>(label).setText("+" + std::to_string(amount));
+    box.setVisible(true).child<Text>(label).setText(signedAmountText(amount));
 }
 
 void showAvatar(Node& row, const std::string& faceUrl, bool isOwn)
@@ -137,11 +143,15 @@ void GameResultPanel::setDominoItem(std::vector<DM_ROUND_INFO> lines, int /*roun
 
 void GameResultPanel::showTitle(bool hasWon)
 {
+    // The titles are large pictures, so only the one shown is loaded.
     Node& title = (hasWon ? winTitle_ : loseTitle_)->setVisible(true).setScale(TITLE_START_SCALE);
+    title.child<Sprite>("picture").setFile(hasWon ? WIN_PICTURE : LOSE_PICTURE);
     title.runAction(act::sequence(act::scaleTo(TITLE_POP_SECONDS, TITLE_PEAK_SCALE, act::Ease::SineOut),
                                   act::scaleTo(TITLE_POP_SECONDS, 1, act::Ease::SineInOut)));
-    if (Node* rays = title.findChild("rays"))
+    if (auto* rays = dynamic_cast<Sprite*>(title.findChild("rays"))) {
+        rays->setFile(WIN_RAYS);
         rays->runAction(act::repeatForever(act::rotateBy(1, RAYS_DEGREES_A_SECOND)));
+    }
 }
 
 std::size_t GameResultPanel::showRows(std::size_t count)

@@ -1,6 +1,7 @@
 #include "core/panels/PanelView.h"
 
 #include "core/NotificationNames.h"
+#include "core/panels/ModalTouch.h"
 #include "ui/LayoutLoader.h"
 
 namespace {
@@ -26,10 +27,13 @@ bool PanelView::initWithCsbPath(const std::string& path)
         postNotification(notifications::CLOSE_PANEL);
         return false;
     }
-    if (Stage::rasterisesWordsAhead())
-        holdUntilWordsAreReady();
+    root_->setPosition(visibleCentre()); // where the slide ends, as most of its frames show it
+    showIfDue();
+    // With frames to spare, from the frame that opens it, after the subclass has built it.
+    if (Stage::hasFramesToSpare())
+        holding_ = everyFrame([this](float) { getReady(); });
     else
-        slideIn();
+        getReady();
     return true;
 }
 
@@ -39,51 +43,28 @@ void PanelView::slideIn()
     root_->runAction(act::moveTo(SLIDE_SECONDS, visibleCentre()));
 }
 
-void PanelView::holdUntilWordsAreReady()
+void PanelView::getReady()
 {
-    isHeld_ = true;
-    isDimHeld_ = true;
-    showIfDue();
-    root_->setPosition(visibleCentre()); // where the slide ends, as most of its frames show it
     // The frame that opens the panel has its own work: in it the renderer only readies itself for the dim,
-    // which shows in the next, and the words begin there too. The renderer readies itself for the layout in
-    // the frame whose share finishes the words, and the layout slides in in the one after.
-    enum class Words { Due, Rehearsing, Ready };
-    holding_ = everyFrame([this, words = Words::Due](float) mutable {
-        switch (words) {
-        case Words::Due:
-            setOpacity(DIM_OPACITY); // as the dim will show, for the rehearsal alone
-            readyRendererFor(*this);
-            words = Words::Rehearsing;
-            break;
-        case Words::Rehearsing:
-            isDimHeld_ = false;
-            showIfDue();
-            if (readyRendererFor(*root_))
-                words = Words::Ready;
-            break;
-        case Words::Ready:
-            holding_.stop();
-            isHeld_ = false;
-            showIfDue();
-            slideIn();
-            break;
-        }
-    });
-}
-
-bool PanelView::readyRendererFor(Node& node)
-{
-    const auto batches = stage().rehearseWords(node);
+    // which shows in the next, and the layout's words begin there too.
+    if (isDimHeld_) {
+        setOpacity(DIM_OPACITY); // as the dim will show, for the rehearsal alone
+        isDimHeld_ = !dimReadying_.advance(*this);
+        showIfDue();
+        if (isDimHeld_)
+            return;
+    }
+    if (!layoutReadying_.advance(*root_))
+        return;
+    holding_.stop();
+    isHeld_ = false;
     showIfDue();
-    if (batches)
-        stage().readyRendererFor(*batches);
-    return batches.has_value();
+    slideIn();
 }
 
 void PanelView::onEnter()
 {
-    setTouchListener({.swallows = true});
+    takeEveryTouch(*this);
     observe(notifications::CREATE_PANEL, [this](Value&) { onRecvNewPanel(); });
     observe(notifications::CLOSE_PANEL, [this](Value&) { onRecvClosePanel(); });
 }

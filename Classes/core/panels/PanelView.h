@@ -9,9 +9,10 @@
 /// be added above those it may open over (core/ZOrder.h). A panel closes by removing itself from its
 /// parent.
 ///
-/// Where the stage rasterises words ahead, the panel takes touches at once, its dim shows from the next
-/// frame, and the layout is held back, neither drawn nor touched, until its words are rasterised over a few
-/// frames; then it slides in. The renderer readies itself for each a frame before it shows.
+/// The panel takes touches at once. Its dim, and then its layout, go through the stage's readying
+/// (Stage::Readying) before they show: where the program has frames to spare, the dim shows from the next
+/// frame, and the layout is held back, neither drawn nor touched, while its words are rasterised over a few
+/// frames and the renderer readied for it; then it slides in. Otherwise both show at once.
 class PanelView : public ColorLayer {
 public:
     static PanelView* createWithCsbPath(const std::string& path);
@@ -41,17 +42,16 @@ protected:
 private:
     void setCovered(bool covered);
     void slideIn();
-    /// Keeps the layout back until its words are rasterised, and slides it in the frame after.
-    void holdUntilWordsAreReady();
+    /// Takes the dim's readying and then the layout's on by a frame; slides the layout in once it is ready.
+    void getReady();
     /// Shows the dim and the layout unless covered or held back.
     void showIfDue();
-    /// Rehearses the words of `node` as it looks now, then shows what is due; once none is left, hands what
-    /// the node draws to the renderer, and is true.
-    bool readyRendererFor(Node& node);
 
     Node* root_ = nullptr;
     bool isCovered_ = false;
-    bool isHeld_ = false;
-    bool isDimHeld_ = false;
+    bool isHeld_ = true;
+    bool isDimHeld_ = true;
+    Stage::Readying dimReadying_;
+    Stage::Readying layoutReadying_;
     Routine holding_;
 };

@@ -34,3 +34,8 @@ std::string winsText(int wins, int games)
 {
     return std::to_string(wins) + " of " + std::to_string(games);
 }
+
+std::string signedAmountText(int amount)
+{
+    return amount < 0 ? std::to_string(amount) : "+" + std::to_string(amount);
+}

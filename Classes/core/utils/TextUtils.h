@@ -18,3 +18,6 @@ std::string winRateText(int wins, int games);
 
 /// "7 of 20".
 std::string winsText(int wins, int games);
+
+/// A gain or a loss with its one sign: "+5", "-5", and "+0" for none.
+std::string signedAmountText(int amount);

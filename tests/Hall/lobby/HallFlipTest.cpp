@@ -28,4 +28,24 @@ TEST_F(HallFlipTest, NothingOfTheHallShowsBesideItWhileItFlips)
     }
 }
 
+// Beneath the tab bar, down to the screen's foot, lies the bar's ground: nothing of the hall's backdrop
+// shows there, so hiding the backdrop changes none of those pixels.
+TEST_F(HallFlipTest, TheTabBarsGroundReachesTheFootOfTheScreen)
+{
+    setScreen(TALL_SCREEN);
+    run(HallScene::create());
+    const Snapshot withBackdrop = snapshot();
+    node("content/bg").setVisible(false);
+    const Snapshot withoutBackdrop = snapshot();
+
+    const int foot = withBackdrop.height();
+    const int barFoot = foot - static_cast<int>(TALL_SCREEN.bottomInset);
+    int differing = 0;
+    for (int y = barFoot; y < foot; ++y) {
+        for (int x = 0; x < withBackdrop.width(); ++x)
+            differing += withBackdrop.at(x, y) != withoutBackdrop.at(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0) << "of " << withBackdrop.width() * (foot - barFoot) << " pixels below the bar";
+}
+
 } // namespace

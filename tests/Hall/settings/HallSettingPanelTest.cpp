@@ -1,5 +1,6 @@
 #include "Hall/login/LoginScene.h"
 #include "Hall/settings/AccountTest.h"
+#include "Hall/utils/protobuf/GameHall.pb.h"
 #include "core/AppConfig.h"
 #include "core/services/LanguageInfo.h"
 #include "core/services/SoundManager.h"
@@ -90,6 +91,34 @@ TEST_F(HallSettingPanelTest, ALogoutKeepsTheIdAndNothingElse)
     EXPECT_FALSE(hall.isConnected());
     EXPECT_EQ(player().getToken(), "");
     EXPECT_EQ(player().getIdx(), MY_ID);
+}
+
+TEST_F(HallSettingPanelTest, ALoginAnsweredBeforeTheLoginSceneEntersStillReachesTheHall)
+{
+    player().setIsGuest(false);
+    openSettings();
+    const HallScene* const left = sceneAs<HallScene>();
+    // The press alone, with no frame after it: the login scene is built but the hall is still on show,
+    // as it stays while the login scene's pictures are decoded. Both answers come in that time.
+    const Vec2 logout = node("btn_logout").worldBounds().centre();
+    stage().touchBegan(logout);
+    stage().touchEnded(logout);
+    api.answer("AccountRelation/VisitorLogin",
+               R"({"resultCode":200,"data":{"id":77,"token":"t77","loginType":0}})");
+    hall.accept();
+    ASSERT_EQ(hall.last<LoginRequest>().idx(), 77);
+    LoginResponse response;
+    response.set_result(SUCCESS);
+    response.mutable_info()->set_money(4200);
+    hall.push(response);
+
+    const auto isInTheNewHall = [this, left] {
+        const HallScene* hallScene = sceneAs<HallScene>();
+        return hallScene && hallScene != left;
+    };
+    ASSERT_TRUE(advanceUntil(isInTheNewHall, 3)) << "the login scene still waits for its answer";
+    EXPECT_FALSE(isShown("spinner"));
+    EXPECT_EQ(textOf("coin/lbl_num"), "4K");
 }
 
 TEST_F(HallSettingPanelTest, ALanguageCountsOnceConfirmedAndTheChooserOpensOnIt)

@@ -6,6 +6,7 @@
 #include "Hall/lobby/HallScene.h"
 #include "Hall/utils/protobuf/GameHall.pb.h"
 #include "core/account/BuiltInAvatars.h"
+#include "render/Texture.h"
 #include "support/GameTest.h"
 
 using testing::ElementsAre;
@@ -16,7 +17,7 @@ class GameResultPanelTest : public GameTest {
 protected:
     static constexpr int BET = 5000;
 
-    void showLudo(const std::vector<int>& ids)
+    void showLudo(const std::vector<int>& ids, int firstPrize = 28500000, int secondPrize = 950)
     {
         std::vector<LD_PLAYER_INFO> players;
         for (const int id : ids)
@@ -24,7 +25,7 @@ protected:
                                .nikeName = "Player " + std::to_string(id),
                                .faceUrl = avatars::addressOf(id % 12)});
         show(GameResultPanel::createWithResultInfo(LUDO_GAME_ID, BET, 2, 2))
-            .setLudoRoundItem(28500000, 950, players);
+            .setLudoRoundItem(firstPrize, secondPrize, players);
         advance(0.5F);
     }
 
@@ -75,6 +76,43 @@ TEST_F(GameResultPanelTest, ALudoWinShowsThePlayersAndBothPrizes)
     EXPECT_THAT(shownOf({"item_0/guangquan", "item_1/guangquan", "totalTxt"}),
                 ElementsAre("item_0/guangquan"));
     EXPECT_EQ(audio.count("Sounds/cheer.mp3"), 1);
+}
+
+TEST_F(GameResultPanelTest, ALudoPrizeThatIsALossShowsOneSignInBothLanguages)
+{
+    for (const std::string language : {"en", "ar"}) {
+        if (language == "ar")
+            useArabic();
+        run(make<Scene>());
+        showLudo({7, MY_ID}, 10, -5);
+        screenshot("result_ludo_loss_" + language);
+
+        EXPECT_EQ(textOf("ludofirstbg/goldTxt"), "+10") << language;
+        EXPECT_EQ(textOf("ludosecondbg/goldTxt"), "-5") << language;
+        EXPECT_THAT(mirroredTexts(), testing::IsEmpty()) << language;
+    }
+}
+
+TEST_F(GameResultPanelTest, OnlyTheTitleThatIsShownIsLoaded)
+{
+    const auto titlePicturesTakenUp = [](const Texture::Holders& before) {
+        std::vector<std::string> titles;
+        for (const TextureRef& picture : Texture::takenUpSince(before)) {
+            if (const std::string& path = picture->path(); path.find("/panel/title_") != std::string::npos ||
+                                                           path.find("/panel/rays") != std::string::npos)
+                titles.push_back(path.substr(path.rfind('/') + 1));
+        }
+        std::ranges::sort(titles);
+        return titles;
+    };
+    for (const auto& [ids, expected] :
+         {std::pair{std::vector{MY_ID, 7}, std::vector<std::string>{"rays.png", "title_win.png"}},
+          {std::vector{7, MY_ID}, std::vector<std::string>{"title_lose.png"}}}) {
+        run(make<Scene>());
+        const Texture::Holders before = Texture::holdersNow();
+        showLudo(ids);
+        EXPECT_EQ(titlePicturesTakenUp(before), expected);
+    }
 }
 
 TEST_F(GameResultPanelTest, ADominoLossInArabicShowsTheScoresOfKnownAndUnknownPlayers)

@@ -17,13 +17,16 @@ protected:
     }
 };
 
-TEST_F(PanelViewTest, APanelRisesIntoTheCentreAndTakesEveryTouch)
+TEST_F(PanelViewTest, APanelRisesIntoTheCentreAndTakesEveryTouchEvenOneBegunBeforeIt)
 {
     int taps = 0;
     auto& button = show(make<Button>("Common/voice_on.png"));
     button.onClick([&taps] { ++taps; });
+    const Vec2 onButton = button.worldBounds().centre();
+    stage().touchBegan(onButton);
     const Node& sheet = *open().getPanelChildByName("panel");
     EXPECT_EQ(sheet.worldBounds().centre(), (visibleCentre() - Vec2{0, 100}));
+    stage().touchEnded(onButton);
 
     advance(0.1F);
     tap(button);

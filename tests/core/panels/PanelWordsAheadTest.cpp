@@ -16,6 +16,7 @@ protected:
     PanelWordsAheadTest()
     {
         Texture::decodeInBackground(true);
+        Stage::setHasFramesToSpare(true);
         std::string layout = R"(<Node><Node name="panel" size="600 1200">)";
         for (int line = 0; line < LINES; ++line)
             layout += R"(<Text style="body" text="Line )" + std::to_string(line) +
@@ -23,7 +24,11 @@ protected:
         layout += R"(<Button name="btn_ok" style="primary" size="250 92" caption="Agree" pos="300 600"/>)";
         packageFile("Rules.csb", layout + "</Node></Node>");
     }
-    ~PanelWordsAheadTest() override { Texture::decodeInBackground(false); }
+    ~PanelWordsAheadTest() override
+    {
+        Stage::setHasFramesToSpare(false);
+        Texture::decodeInBackground(false);
+    }
 
     PanelView& open() { return show(PanelView::createWithCsbPath("Rules.csb")); }
     static Node& sheetOf(const PanelView& panel) { return *panel.getPanelChildByName("panel"); }

@@ -57,3 +57,9 @@ TEST_F(UtilsTest, TheWinRateIsTheTrueOne)
     EXPECT_EQ(winRateText(0, 0), "0.00%");
     EXPECT_EQ(winsText(7, 20), "7 of 20");
 }
+
+TEST_F(UtilsTest, AnAmountCarriesOneSign)
+{
+    for (const auto& [amount, text] : {std::pair{5, "+5"}, {-5, "-5"}, {0, "+0"}, {INT_MIN, "-2147483648"}})
+        EXPECT_EQ(signedAmountText(amount), text) << amount;
+}

@@ -217,8 +217,11 @@ TEST(CoverTest, APieceTakesBackTheHaloRightBeneathItWhenItHidesEveryPixelOfIt)
     }
     const TextureRef packed = std::make_shared<Texture>(std::move(pair));
     const TextureRef halo = disc(40);
+    // Clear but for a middle that the piece hides.
+    const TextureRef framedHalo = sheet(90, 30);
     const Rect place{100.4F, 100.4F, 64, 64};
     const Vec2 middle = place.centre();
+    const Rect leftOfMiddle{0, 0, middle.x + 10, SIDE};
     const struct {
         const char* name;
         float haloSide;
@@ -226,6 +229,9 @@ TEST(CoverTest, APieceTakesBackTheHaloRightBeneathItWhenItHidesEveryPixelOfIt)
         Paint piecePaint;
         bool isTakenBack;
         bool isPacked = false;
+        /// Null for the round halo.
+        const TextureRef* haloPicture = nullptr;
+        const Rect* pieceClip = nullptr;
     } cases[] = {
         {"a translucent halo well inside", 40, {{255, 255, 0, 180}}, {}, true},
         {"a halo shrunk so far that a halved copy is drawn", 16, {}, {}, true},
@@ -233,27 +239,42 @@ TEST(CoverTest, APieceTakesBackTheHaloRightBeneathItWhenItHidesEveryPixelOfIt)
         {"a halo that shows around the piece", 70, {}, {}, false},
         {"a halo that shows around a packed piece", 70, {}, {}, false, true},
         {"a halo under a translucent piece", 40, {}, {{255, 255, 255, 254}}, false},
+        {"a halo under a piece that a clip cuts", 40, {}, {}, false, false, nullptr, &leftOfMiddle},
+        {"a halo whose clear border reaches beyond the piece", 90, {}, {}, false, false, &framedHalo},
     };
     for (const auto& each : cases) {
-        const auto record = [&](bool mayTakeBack) {
-            return recorded([&](DrawList& list) {
-                const Rect around{middle.x - each.haloSide / 2, middle.y - each.haloSide / 2, each.haloSide,
-                                  each.haloSide};
-                drawWhole(list, halo, {}, around, each.haloPaint);
-                // Tiles keep the list from taking back what lies beneath, and draw the same.
-                const Rect whole = SCREEN;
-                if (!mayTakeBack)
-                    list.pushClip(std::span(&whole, 1));
-                if (each.isPacked)
-                    list.addPicture(packed, {}, place, {64, 0, 64, 64}, each.piecePaint);
-                else
-                    drawWhole(list, piece, {}, place, each.piecePaint);
-            });
-        };
-        const DrawList taken = record(true);
+        DrawList list = recorded([&](DrawList& list) {
+            const Rect around{middle.x - each.haloSide / 2, middle.y - each.haloSide / 2, each.haloSide,
+                              each.haloSide};
+            drawWhole(list, each.haloPicture ? *each.haloPicture : halo, {}, around, each.haloPaint);
+            if (each.pieceClip)
+                list.pushClip(*each.pieceClip);
+            if (each.isPacked)
+                list.addPicture(packed, {}, place, {64, 0, 64, 64}, each.piecePaint);
+            else
+                drawWhole(list, piece, {}, place, each.piecePaint);
+        });
+        EXPECT_EQ(differingPixels(list), 0) << each.name;
+        list.finish();
         // Off the diagonals of the quads, which count twice.
-        EXPECT_EQ(layersAt(taken, middle + Vec2{2, 5}), each.isTakenBack ? 2 : 3) << each.name;
-        EXPECT_EQ(drawn(taken).pixels, drawn(record(false)).pixels) << each.name;
+        EXPECT_EQ(layersAt(list, middle + Vec2{2, 5}), each.isTakenBack ? 2 : 3) << each.name;
+    }
+}
+
+TEST(CoverTest, AHaloThatRoundingMayUncoverStays)
+{
+    // Opaque squares, too small to hide what lies beneath their middles: the halo's edges lie half a point
+    // inside the piece's, which rounding may move by a pixel.
+    for (const auto& [pixelsPerPoint, isTakenBack] : {std::pair{1.0F, false}, std::pair{2.0F, true}}) {
+        DrawList list;
+        list.reset(SCREEN);
+        list.setPixelsPerPoint(pixelsPerPoint);
+        list.addFill({}, SCREEN, RED);
+        drawWhole(list, sheet(47), {}, {150.5F, 150.5F, 47, 47});
+        drawWhole(list, sheet(48), {}, {150, 150, 48, 48});
+        list.finish();
+        EXPECT_EQ(layersAt(list, {160, 180}), isTakenBack ? 2 : 3)
+            << pixelsPerPoint << " pixels to the point";
     }
 }
 

@@ -40,15 +40,18 @@ protected:
     void open(const ScreenShape& shape, bool windowKeepsFrame)
     {
         setScreen(shape);
-        renderer_.reset();
-        window_.reset();
+        close();
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         size_ = {static_cast<int>(shape.pixels.width), static_cast<int>(shape.pixels.height)};
+        referenceWindow_.emplace(platform::WindowOptions{.size = size_, .hidden = true});
+        reference_.emplace();
+        reference_->setWindowKeepsFrame(windowKeepsFrame);
         window_.emplace(platform::WindowOptions{.size = size_, .hidden = true});
         renderer_.emplace();
         renderer_->setWindowKeepsFrame(windowKeepsFrame);
-        windowKeepsFrame_ = windowKeepsFrame;
     }
+
+    ~DamageTest() override { close(); }
 
     /// Draws the stage's frame and expects every pixel to be the one that a full redraw gives.
     Frame drawAndCompare(const std::string& what)
@@ -79,13 +82,28 @@ protected:
     }
 
 private:
-    Bitmap wholeFrame(const DrawList& list) const
+    /// Ends each renderer while its window's context is current.
+    void close()
     {
-        const platform::Window window({.size = size_, .hidden = true});
-        Renderer fresh;
-        fresh.setWindowKeepsFrame(windowKeepsFrame_);
-        fresh.draw(list, size_.width, size_.height);
-        return fresh.readPixels();
+        if (reference_) {
+            referenceWindow_->makeCurrent();
+            reference_.reset();
+        }
+        referenceWindow_.reset();
+        if (renderer_) {
+            window_->makeCurrent();
+            renderer_.reset();
+        }
+        window_.reset();
+    }
+
+    /// The frame drawn whole, by a renderer in a window of its own that forgets its last frame first.
+    Bitmap wholeFrame(const DrawList& list)
+    {
+        referenceWindow_->makeCurrent();
+        reference_->forgetFrame();
+        reference_->draw(list, size_.width, size_.height);
+        return reference_->readPixels();
     }
 
 protected:
@@ -94,7 +112,8 @@ protected:
 private:
     platform::PixelSize size_;
     std::optional<platform::Window> window_;
-    bool windowKeepsFrame_ = false;
+    std::optional<platform::Window> referenceWindow_;
+    std::optional<Renderer> reference_;
 };
 
 /// Each screen shape, drawn in a buffer of the renderer's own and in the window's.
@@ -266,6 +285,41 @@ TEST_F(DamageTest, AMovedPictureDamagesWhereItWasAndWhereItIsAndNothingElse)
     const DamageRegion far = damageBetween(last, frameWith({500, 900}), mapping);
     EXPECT_EQ(far.boxes().size(), 2U) << "two boxes far apart stay apart";
     EXPECT_LT(far.area(), 2 * 50 * 70);
+}
+
+TEST_F(DamageTest, AChangeOfColourOrMaskDamagesTheShapeAndThePixelThatRoundingMayReachAround)
+{
+    const PixelMapping mapping(Rect{0, 0, 750, 1334}, 750, 1334);
+    const TextureRef mask = std::make_shared<Texture>(Bitmap::blank(8, 8));
+    const Rect shape{100, 100, 40, 60};
+    struct Look {
+        Color color;
+        float maskThreshold = -1; // none
+    };
+    const auto frameWith = [&](Look look) {
+        DrawList list;
+        list.reset({0, 0, 750, 1334});
+        list.addFill({}, {0, 0, 750, 1334}, Color{20, 20, 20});
+        if (look.maskThreshold >= 0)
+            list.pushMask(mask, {}, shape, look.maskThreshold);
+        list.addFill({}, shape, look.color);
+        list.pop();
+        return list;
+    };
+    const struct {
+        const char* name;
+        Look before;
+        Look after;
+    } cases[] = {
+        {"another colour", {Color{200, 0, 0}}, {Color{0, 200, 0}}},
+        {"another mask", {Color{200, 0, 0}, 0.2F}, {Color{200, 0, 0}, 0.7F}},
+        {"a mask taken off", {Color{200, 0, 0}, 0.2F}, {Color{200, 0, 0}}},
+    };
+    for (const auto& each : cases) {
+        const DamageRegion damage = damageBetween(frameWith(each.before), frameWith(each.after), mapping);
+        ASSERT_EQ(damage.boxes().size(), 1U) << each.name;
+        EXPECT_EQ(damage.boxes()[0], (PixelBox{99, 99, 141, 161})) << each.name;
+    }
 }
 
 TEST_F(DamageTest, AChangeOfScreenOrClearingDamagesTheWholeFrame)

@@ -1,4 +1,6 @@
 #include "Window.h"
+#include "base/MainQueue.h"
+#include "base/MainThread.h"
 #include "render/Renderer.h"
 #include "render/Texture.h"
 #include "scene/ColorLayer.h"
@@ -7,6 +9,8 @@
 #include "storage/Files.h"
 #include "support/StageTest.h"
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 using namespace engine;
@@ -50,8 +54,15 @@ private:
 /// As in the program, where workers decode the packaged pictures.
 class PictureDecodingTest : public StageTest {
 protected:
-    PictureDecodingTest() { Texture::decodeInBackground(true); }
-    ~PictureDecodingTest() override { Texture::decodeInBackground(false); }
+    PictureDecodingTest() { runAsTheProgram(true); }
+    ~PictureDecodingTest() override { runAsTheProgram(false); }
+
+    /// Workers decode the pictures, and the frames have time to spare for readying what comes next.
+    static void runAsTheProgram(bool does)
+    {
+        Texture::decodeInBackground(does);
+        Stage::setHasFramesToSpare(does);
+    }
 
     /// Steps and draws a frame at a time, giving the workers a moment in each, until `next` has entered.
     void drawUntilEntered(const Scene& next, DrawnStage& drawn)
@@ -68,6 +79,11 @@ protected:
 class EnteringScene : public Scene {
 public:
     explicit EnteringScene(const std::string& picture) : sprite_(&add<Sprite>(picture)) {}
+    explicit EnteringScene(TextureRef picture) : sprite_(&add<Sprite>())
+    {
+        sprite_->setSize(picture->size()).setPosition(visibleCentre());
+        sprite_->setTexture(std::move(picture));
+    }
 
     bool wasDecodedOnEntry = false;
 
@@ -91,7 +107,7 @@ TEST_F(PictureDecodingTest, AWorkerDecodesThePixelsThatLoadingAtOnceWouldGive)
     EXPECT_EQ(picture->bitmap().pixels, atOnce.pixels);
 }
 
-TEST_F(PictureDecodingTest, ABrokenPictureIsAFaultAndBlankAtItsSize)
+TEST_F(PictureDecodingTest, ABrokenPictureIsAFaultAndIsNeverDrawn)
 {
     std::string broken = readFile(packagedPath(LARGE_PICTURE)).value();
     broken.resize(broken.size() / 2);
@@ -105,24 +121,72 @@ TEST_F(PictureDecodingTest, ABrokenPictureIsAFaultAndBlankAtItsSize)
 
     ASSERT_NE(picture, nullptr);
     EXPECT_THAT(faults, testing::ElementsAre(testing::HasSubstr("broken.png")));
+    EXPECT_EQ(picture->state(), Texture::State::Failed);
     EXPECT_EQ(picture->size(), Texture::load(LARGE_PICTURE)->size());
-    EXPECT_TRUE(
-        std::ranges::all_of(picture->bitmap().pixels, [](std::uint32_t pixel) { return pixel == 0; }));
+    show(make<Sprite>("broken.png")).setPosition(visibleCentre());
+    DrawList list;
+    stage().record(list);
+    EXPECT_TRUE(list.batches().empty());
+}
+
+TEST_F(PictureDecodingTest, APictureIsNotDecodedAgainOnceItIsUploadedThoughAPieceIsThenSetOverIt)
+{
+    DrawnStage drawn;
+    run(make<Scene>());
+    // A piece from its atlas and, apart from it at first, the halo that marks a piece that may move.
+    auto& piece = show(make<Sprite>("Games/Ludo/game/chess_0.png"));
+    piece.setPosition(visibleCentre());
+    auto& halo = show(make<Sprite>("Games/Ludo/game/circular_0.png"));
+    halo.setPosition({100, 100}).setScale(0.8F).setOpacity(128);
+    Texture::awaitDecoding();
+    for (int frames = 0; frames == 0 || !Texture::areAllUploaded(); ++frames) {
+        ASSERT_LT(frames, 100);
+        drawn.draw();
+    }
+
+    const long decodedBefore = Texture::decodesOnMainThread();
+    piece.addChild(&halo, -1);
+    halo.setPosition(piece.size().centre());
+    drawn.draw();
+    EXPECT_EQ(Texture::decodesOnMainThread(), decodedBefore);
 }
 
 TEST_F(PictureDecodingTest, ASceneEntersOnceItsPicturesAreInWhileTheOneOnShowGoesOn)
 {
-    Scene& shown = run(make<Scene>());
-    auto& next = *make<EnteringScene>(LARGE_PICTURE);
-    stage().replaceScene(&next);
+    // A worker that is slow with the next scene's picture: it hands it over once the test lets it, or after
+    // a second, so that a stage that waits for it, rather than going on with the scene on show, is seen.
+    std::promise<Texture::Pixels> promise;
+    const auto picture = std::make_shared<const Texture>(Size{64, 64}, "", promise.get_future());
+    std::mutex mutex;
+    std::condition_variable letGo;
+    bool isLetGo = false;
+    std::thread worker([&] {
+        std::unique_lock lock(mutex);
+        letGo.wait_for(lock, std::chrono::seconds(1), [&] { return isLetGo; });
+        promise.set_value(Texture::Pixels::of(Bitmap::blank(64, 64)));
+        postToMainThread([weak = std::weak_ptr(picture)] {
+            if (const TextureRef arrived = weak.lock())
+                arrived->settle();
+        });
+    });
 
-    // The worker takes its time in the real world, whatever the frames' clock says.
-    for (int frames = 0; stage().scene() != &next; ++frames) {
-        ASSERT_LT(frames, 5000);
-        ASSERT_EQ(stage().scene(), &shown);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Scene& shown = run(make<Scene>());
+    auto& next = *make<EnteringScene>(picture);
+    stage().replaceScene(&next);
+    for (int frame = 0; frame < 3; ++frame) {
         step();
+        EXPECT_EQ(stage().scene(), &shown) << "frame " << frame;
     }
+    {
+        const std::scoped_lock lock(mutex);
+        isLetGo = true;
+    }
+    letGo.notify_one();
+    worker.join();
+
+    for (int frames = 0; stage().scene() != &next && frames < 100; ++frames)
+        step();
+    EXPECT_EQ(stage().scene(), &next);
     EXPECT_TRUE(next.wasDecodedOnEntry);
 }
 
@@ -176,7 +240,7 @@ TEST_F(PictureDecodingTest, ASceneReadiedInTheBackgroundDrawsNothingInAWayItsRen
     // before the scene enters.
     for (const bool inBackground : {false, true}) {
         SCOPED_TRACE(inBackground ? "readied in the background" : "entering at once");
-        Texture::decodeInBackground(inBackground);
+        runAsTheProgram(inBackground);
         DrawnStage drawn;
         run(make<Scene>());
         stage().scene()->add<Sprite>(FIRST).setPosition(visibleCentre());
@@ -202,16 +266,60 @@ TEST_F(PictureDecodingTest, ASceneEntersOnceItsPicturesAreUploadedSoItsFirstFram
     run(make<Scene>());
     auto& next = *make<EnteringScene>(LARGE_PICTURE);
     // More than a frame may upload.
-    for (const char* picture :
-         {"Games/Ludo/game/bg.png", "Games/Ludo/match/bg.png", "Hall/ui/login/bg_login.png"})
+    const std::vector<const char*> others{"Games/Ludo/game/bg.png", "Games/Ludo/match/bg.png",
+                                          "Hall/ui/login/bg_login.png"};
+    for (const char* picture : others)
         next.add<Sprite>(picture).setPosition(visibleCentre());
     stage().replaceScene(&next);
-    ASSERT_NO_FATAL_FAILURE(drawUntilEntered(next, drawn));
+    // However soon the workers are done, the uploads take several frames.
+    Texture::awaitDecoding();
+    for (int frames = 0;; ++frames) {
+        ASSERT_LT(frames, 100);
+        step();
+        if (stage().scene() == &next)
+            break;
+        drawn.draw();
+    }
 
-    const std::size_t texturesOnEntry = drawn.texturesHeld();
+    // Before its first frame.
+    EXPECT_EQ(drawn.texturesHeld(), others.size() + 1);
     drawn.draw();
-    EXPECT_EQ(drawn.texturesHeld(), texturesOnEntry);
-    EXPECT_GE(texturesOnEntry, 4U);
+    EXPECT_EQ(drawn.texturesHeld(), others.size() + 1);
+}
+
+TEST_F(PictureDecodingTest, FreshPicturesAreUploadedAFewRowsAFrameAheadOfTheirUse)
+{
+    DrawnStage drawn;
+    const std::vector<TextureRef> pictures{Texture::load("Games/Ludo/game/bg.png"),
+                                           Texture::load("Games/Ludo/match/bg.png"),
+                                           Texture::load("Hall/ui/login/bg_login.png")};
+    Texture::awaitDecoding();
+    int frames = 0;
+    for (; !Texture::areAllUploaded(); ++frames) {
+        ASSERT_LT(frames, 100);
+        drawn.draw();
+    }
+    EXPECT_EQ(drawn.texturesHeld(), pictures.size());
+    // A picture of the whole screen is more than twice what a frame sends.
+    EXPECT_GT(frames, 2 * std::ssize(pictures));
+}
+
+TEST_F(PictureDecodingTest, APictureUploadedABandAtATimeShowsWholeAndAsItWasDecoded)
+{
+    DrawnStage drawn;
+    packageFile("banded.png", readFile(packagedPath(LARGE_PICTURE)).value());
+    const TextureRef picture = Texture::load("banded.png");
+    Texture::awaitDecoding();
+    drawn.draw(); // a frame that sends its first rows
+    EXPECT_EQ(drawn.texturesHeld(), 0U);
+
+    // Were its pixels read again for the other rows, they would be another picture's.
+    packageFile("banded.png", readFile(packagedPath("Hall/ui/login/bg_login.png")).value());
+    auto& sprite = show(make<Sprite>("banded.png"));
+    sprite.setPosition(visibleCentre());
+    const Bitmap banded = drawn.frame();
+    sprite.setTexture(Texture::decode(readFile(packagedPath(LARGE_PICTURE)).value()));
+    EXPECT_EQ(banded.pixels, drawn.frame().pixels);
 }
 
 TEST_F(PictureDecodingTest, TheFirstSceneEntersAtOnce)
@@ -272,6 +380,39 @@ TEST_F(PictureDecodingTest, PicturesShownWholeAndThenShrunkTogetherAreDecodedOnc
         }
     }
     EXPECT_LE(largest, 8);
+}
+
+TEST(MainThreadTest, ATextureOrTheNodeTreeUsedOnAnotherThreadEndsTheProgram)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "the checks are left out without assertions";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+        const char* name;
+        std::function<void()> deed;
+    } cases[] = {
+        {"a texture ended by a worker",
+         [] {
+             auto texture = std::make_shared<Texture>(Bitmap::blank(2, 2));
+             std::thread([held = std::move(texture)]() mutable { held.reset(); }).join();
+         }},
+        {"a node added by a worker",
+         [] {
+             const Handle<> parent = handleOf(*make<Node>());
+             Node* child = make<Node>();
+             std::thread([&] { parent->addChild(child); }).join();
+         }},
+    };
+    for (const auto& each : cases) {
+        EXPECT_DEATH(
+            {
+                becomeMainThread();
+                each.deed();
+            },
+            "the main thread's")
+            << each.name;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Games/Domino/table/DMTileFace.h"
 #include "core/services/LanguageInfo.h"
 #include "core/services/SoundManager.h"
+#include "core/utils/TextUtils.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void DMRoundLayer::setRoundItem(const std::vector<DM_ROUND_INFO>& lines, int rou
 {
     sheet_->child<Text>("roundTxt").setText(titleOf(round));
     if (!lines.empty())
-        sheet_->child<Text>("expTxt").setText("+" + std::to_string(lines.front().exp));
+        sheet_->child<Text>("expTxt").setText(signedAmountText(lines.front().exp));
     for (size_t row = 0; row < std::min(lines.size(), itemList_.size()); ++row)
         fillRow(*itemList_[row], lines[row]);
 }

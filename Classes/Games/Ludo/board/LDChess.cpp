@@ -1,6 +1,7 @@
 #include "Games/Ludo/board/LDChess.h"
 
 #include "Games/Ludo/board/LDBoardGeometry.h"
+#include "Games/Ludo/board/LDMoveEndKeys.h"
 #include "core/NotificationNames.h"
 #include "core/services/SoundManager.h"
 
@@ -140,11 +141,12 @@ void LDChess::backHome(LDSquare slot)
 
 void LDChess::postMoveEnd() const
 {
-    postNotification(notifications::LD_CHESS_MOVE_END, Value::dictionary({{"chessId", chessId_},
-                                                                          {"area", square_.area},
-                                                                          {"grid", square_.grid},
-                                                                          {"preArea", previous_.area},
-                                                                          {"preGrid", previous_.grid}}));
+    namespace key = ld_move_end;
+    postNotification(notifications::LD_CHESS_MOVE_END, Value::dictionary({{key::CHESS_ID, chessId_},
+                                                                          {key::AREA, square_.area},
+                                                                          {key::GRID, square_.grid},
+                                                                          {key::PRE_AREA, previous_.area},
+                                                                          {key::PRE_GRID, previous_.grid}}));
 }
 
 void LDChess::resetChess()

@@ -5,8 +5,8 @@
 #include "core/Engine.h"
 
 /// One piece on the board. It decides nothing: it keeps the moves that it is offered, walks where it
-/// is told, and posts LD_CHOOSE_CHESS (itself), LD_USED_NUM (the die) and LD_CHESS_MOVE_END
-/// ("chessId", "area", "grid", "preArea", "preGrid").
+/// is told, and posts LD_CHOOSE_CHESS (itself), LD_USED_NUM (the die) and LD_CHESS_MOVE_END (with
+/// the keys of LDMoveEndKeys.h).
 class LDChess : public Button {
 public:
     /// The owner sits at `viewerSeat` on the screen. Null for a colour or square that does not exist.

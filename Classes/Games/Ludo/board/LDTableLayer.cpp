@@ -1,6 +1,7 @@
 #include "Games/Ludo/board/LDTableLayer.h"
 
 #include "Games/Ludo/board/LDBoardGeometry.h"
+#include "Games/Ludo/board/LDMoveEndKeys.h"
 #include "Games/Ludo/board/LDSelectNumAlert.h"
 #include "Games/Ludo/board/LDTopView.h"
 #include "core/NotificationNames.h"
@@ -127,10 +128,11 @@ void LDTableLayer::chessMove(int chessId, int area, int grid, int type, float ti
 
 void LDTableLayer::checkChessAreaGrid(const Value& walk)
 {
-    const int chessId = walk["chessId"].asInt();
-    const LDSquare reached{walk["area"].asInt(), walk["grid"].asInt()};
+    namespace key = ld_move_end;
+    const int chessId = walk[key::CHESS_ID].asInt();
+    const LDSquare reached{walk[key::AREA].asInt(), walk[key::GRID].asInt()};
     boardNode_->spread(reached, chessId);
-    boardNode_->spread({walk["preArea"].asInt(), walk["preGrid"].asInt()}, chessId);
+    boardNode_->spread({walk[key::PRE_AREA].asInt(), walk[key::PRE_GRID].asInt()}, chessId);
     onWalkEnded(reached);
 }
 

@@ -29,10 +29,15 @@ std::string LDLocalRecordManager::currentFile()
 
 void LDLocalRecordManager::readAhead()
 {
-    std::string path = currentFile();
+    if (!isReadOrReading())
+        reading_.emplace(currentFile());
+}
+
+bool LDLocalRecordManager::isReadOrReading() const
+{
+    const std::string path = currentFile();
     const bool isRead = path == path_ && mayWrite_;
-    if (!isRead && !(reading_ && reading_->path() == path))
-        reading_.emplace(std::move(path));
+    return isRead || (reading_ && reading_->path() == path);
 }
 
 const Value& LDLocalRecordManager::getRecordList()

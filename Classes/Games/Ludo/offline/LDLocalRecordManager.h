@@ -17,6 +17,9 @@ public:
     /// Begins to read the file of whoever is logged in, unless it has been read, so that the list can
     /// open without waiting for it.
     void readAhead();
+    /// Whether the file of whoever is logged in has been read, or is being read, so that the list can
+    /// be had without reading it all on the spot.
+    bool isReadOrReading() const;
 
     int getRecordNum() { return static_cast<int>(getRecordList().asDictionary().size()); }
     /// A dictionary of saved games, each under the time of its first save in milliseconds.

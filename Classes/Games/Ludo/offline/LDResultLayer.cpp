@@ -1,6 +1,7 @@
 #include "Games/Ludo/offline/LDResultLayer.h"
 
 #include "Hall/lobby/HallScene.h"
+#include "core/panels/ModalTouch.h"
 
 namespace {
 
@@ -21,10 +22,12 @@ LDResultLayer* LDResultLayer::createWithResultInfo(int first, int second,
     return build<LDResultLayer>(&LDResultLayer::initWithResultInfo, first, second, players);
 }
 
-LDResultLayer::LDResultLayer() : ColorLayer(colors::black.withAlpha(DIM_OPACITY))
+LDResultLayer::LDResultLayer() : ColorLayer(colors::black.withAlpha(DIM_OPACITY)) {}
+
+void LDResultLayer::onEnter()
 {
-    // The game is over: nothing beneath may act any more.
-    setTouchListener({.swallows = true});
+    // The game is over: nothing beneath may act any more, not even on a press begun before.
+    takeEveryTouch(*this);
 }
 
 bool LDResultLayer::initWithResultInfo(int first, int second, const std::vector<LD_PLAYER_INFO>& players)

@@ -13,6 +13,7 @@ public:
     LDResultLayer();
 
 private:
+    void onEnter() override;
     bool initWithResultInfo(int first, int second, const std::vector<LD_PLAYER_INFO>& players);
     void addRow(int place, const std::string& name, int prize);
 };

@@ -1,5 +1,6 @@
 #include "Games/Ludo/board/LDBoard.h"
 #include "Games/Ludo/board/LDBoardGeometry.h"
+#include "Games/Ludo/board/LDMoveEndKeys.h"
 #include "Games/Ludo/rules/LDPosition.h"
 #include "core/NotificationNames.h"
 #include "support/GameTest.h"
@@ -70,7 +71,7 @@ TEST_F(LDBoardTest, APieceJoinsTwoRequestsIntoOneWalkAndIgnoresASquareThatItCann
     std::vector<int> gridsLeft;
     piece.observe(notifications::LD_USED_NUM, [&](Value& die) { usedDice.push_back(die.asInt()); });
     piece.observe(notifications::LD_CHESS_MOVE_END,
-                  [&](Value& walk) { gridsLeft.push_back(walk["preGrid"].asInt()); });
+                  [&](Value& walk) { gridsLeft.push_back(walk[ld_move_end::PRE_GRID].asInt()); });
 
     piece.chessMove(3, 11, 0, 0, LD_NO_LINK);
     step();

@@ -1,5 +1,6 @@
 #include "Games/Ludo/SpreadPieces.h"
 #include "Games/Ludo/board/LDBoardGeometry.h"
+#include "Games/Ludo/offline/LDResultLayer.h"
 #include "Games/Ludo/offline/OfflineLudoTest.h"
 #include "storage/Files.h"
 
@@ -110,6 +111,23 @@ TEST_F(OfflineLudoTest, AFinishedGameIsNeitherPlayedOnNorSaved)
     tap("btn_back");
     EXPECT_TRUE(sceneAs<HallScene>());
     EXPECT_EQ(records().getRecordNum(), 0);
+}
+
+TEST_F(OfflineLudoTest, APressBegunWhileTheWinningPieceWalksDoesNothingUnderTheResult)
+{
+    play(positionOf(2, {{101, {0, -1}}, {102, {0, -6}}, {103, {0, -6}}, {104, {0, -6}}}));
+    startRoll(5);
+    ASSERT_TRUE(advanceUntil([] { return position().phase == LDPhase::Walk; }));
+    const Vec2 menu = node("btn_setting").worldBounds().centre();
+    stage().touchBegan(menu);
+    ASSERT_TRUE(advanceUntil([this] { return !all<LDResultLayer>().empty(); }));
+    advance(0.5F);
+    stage().touchEnded(menu);
+    advance(0.5F);
+
+    EXPECT_FALSE(isShown("btn_rules")) << "the menu opened under the result";
+    tap("btn_back");
+    EXPECT_TRUE(sceneAs<HallScene>());
 }
 
 TEST_F(OfflineLudoTest, EachDieOfTheSelectorTakesAFingertipAndLeavesTheSeatsDieAlone)

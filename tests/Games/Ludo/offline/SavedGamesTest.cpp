@@ -87,6 +87,25 @@ TEST_F(SavedGamesTest, EachAccountHasItsOwnGames)
 
     player().setId(MY_ID);
     EXPECT_THAT(titles(), ElementsAre("mine"));
+
+    // What was read ahead for one account is not the list of the next.
+    restart();
+    records().readAhead();
+    player().setId(77);
+    EXPECT_THAT(titles(), ElementsAre("theirs"));
+}
+
+TEST_F(SavedGamesTest, TheOfflineRoomReadsTheSavedGamesWhileItOpens)
+{
+    keep("mine", positionOf(2));
+    restart();
+    run(HallScene::create());
+    EXPECT_FALSE(records().isReadOrReading());
+
+    open("btn_ld_local");
+    EXPECT_TRUE(records().isReadOrReading());
+    open("btn_load");
+    EXPECT_THAT(shownTexts(), Contains("mine"));
 }
 
 TEST_F(SavedGamesTest, NeitherADamagedFileNorAFullDiskDestroysWhatWasThere)

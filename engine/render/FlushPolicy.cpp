@@ -1,0 +1,29 @@
+#include "render/FlushPolicy.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+FlushPolicy::FlushPolicy(const DrawList& list, const PixelMapping& mapping)
+    : list_(list), mapping_(mapping), halfFrame_(static_cast<double>(mapping.frame().area()) / 2)
+{
+}
+
+void FlushPolicy::enter(const PixelBox& box)
+{
+    isFilling_ = !hasFlushedEarly_ && static_cast<double>(box.area()) >= halfFrame_;
+    filled_ = 0;
+}
+
+void FlushPolicy::handedOver(const DrawList::Batch& batch)
+{
+    if (isFilling_)
+        filled_ += mapping_.areaOf(std::span(list_.vertices()).subspan(batch.firstVertex, batch.vertexCount));
+    if (++batches_ % batchesInAFlush == 0 || (isFilling_ && filled_ >= halfFrame_)) {
+        glFlush();
+        hasFlushedEarly_ = hasFlushedEarly_ || isFilling_;
+        isFilling_ = false;
+    }
+}
+
+} // namespace engine

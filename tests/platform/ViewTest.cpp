@@ -1,0 +1,99 @@
+#include "View.h"
+
+#include "scene/ColorLayer.h"
+#include "scene/Sprite.h"
+#include "support/StageTest.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+using namespace engine;
+using namespace platform;
+
+namespace {
+
+constexpr const char* COIN = "Common/ui/icon_coin.png";
+constexpr PixelSize SIZE{750, 1334};
+/// What a window that has lost its buffer shows: no frame of the test draws it.
+constexpr std::array<GLubyte, 4> LOST{255, 0, 255, 255};
+
+/// A view on a plain ground with a coin that moves a little in every frame.
+class ViewTest : public StageTest {
+protected:
+    void SetUp() override
+    {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Closing the last window would unload the GL driver, whose memory then looks leaked.
+        static Window* const lastWindow = new Window({.size = {1, 1}, .hidden = true});
+        lastWindow->makeCurrent();
+        view.emplace(WindowOptions{.size = SIZE, .hidden = true});
+        show(make<ColorLayer>(Color{40, 20, 90}));
+        coin = &show(make<Sprite>(COIN));
+        coin->setPosition(visibleCentre());
+    }
+    void TearDown() override
+    {
+        view.reset();
+        StageTest::TearDown();
+    }
+
+    /// Moves the coin, steps and shows the frame.
+    void showNextFrame()
+    {
+        coin->setPosition(coin->position() + Vec2{0, 2});
+        step();
+        view->show();
+    }
+
+    /// Fills the window's buffer as a driver may leave it after presenting: with anything but the frame.
+    static void loseTheWindowsFrame()
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(LOST[0] / 255.0F, LOST[1] / 255.0F, LOST[2] / 255.0F, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(0, 0, 0, 1);
+    }
+
+    /// How many pixels of the window's buffer, as presented, still show what was lost.
+    static int pixelsLeftLost()
+    {
+        std::vector<std::array<GLubyte, 4>> pixels(static_cast<std::size_t>(SIZE.width) * SIZE.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, SIZE.width, SIZE.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return static_cast<int>(std::ranges::count(pixels, LOST));
+    }
+
+    std::optional<View> view;
+    Sprite* coin = nullptr;
+};
+
+TEST_F(ViewTest, AWindowThatKeepsItsFrameIsLearnedAndOnlyWhatChangesIsRedrawn)
+{
+    for (int frame = 0; frame < 3; ++frame)
+        showNextFrame();
+    // The frame after the one that was marked redraws only the coin where it was and where it is.
+    EXPECT_LT(view->pixelsRedrawn() * 50, SIZE.width * SIZE.height);
+    EXPECT_EQ(pixelsLeftLost(), 0);
+}
+
+TEST_F(ViewTest, AWindowThatLosesItsFrameAfterEachOneHasEachDrawnWhole)
+{
+    for (int frame = 0; frame < 6; ++frame) {
+        loseTheWindowsFrame();
+        showNextFrame();
+        EXPECT_EQ(pixelsLeftLost(), 0) << "frame " << frame;
+    }
+}
+
+TEST_F(ViewTest, AnExposedOrResizedWindowIsDrawnWholeAgainThoughNothingChanged)
+{
+    for (int frame = 0; frame < 3; ++frame)
+        showNextFrame();
+    loseTheWindowsFrame();
+    view->invalidate();
+    step();
+    view->show();
+    EXPECT_EQ(pixelsLeftLost(), 0);
+}
+
+} // namespace
