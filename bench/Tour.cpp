@@ -19,11 +19,14 @@
 #include "support/LudoPlayer.h"
 
 #include <cxxabi.h>
+#include <iomanip>
+#include <sstream>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace {
 
-/// The scenes of the tour, by which the slowest frame is told.
+/// The scenes of the tour, by which the slowest frame is told: the login, the hall, and then the games'.
 const std::vector<std::string> SCENES{"LoginScene",   "HallScene",         "LDGameSceneLocal",
                                       "LDMatchScene", "LDGameSceneOnline", "DMRoomSetScene",
                                       "DMMatchScene", "DMGameSceneOnLine"};
@@ -38,10 +41,23 @@ double sceneNumber(const engine::Scene* scene)
     return static_cast<double>(std::ranges::find(SCENES, name ? name.get() : "") - SCENES.begin());
 }
 
+constexpr double FIRST_GAME_SCENE = 2;
+
 std::string sceneName(double number)
 {
     const auto index = static_cast<std::size_t>(number);
     return index < SCENES.size() ? SCENES[index] : "another scene";
+}
+
+/// By path, the bytes of each packaged picture that more than the cache holds now, decoded.
+std::unordered_map<std::string, double> heldPictures()
+{
+    std::unordered_map<std::string, double> bytes;
+    for (const auto& [texture, holders] : Texture::holdersNow()) {
+        if (const TextureRef held = texture.lock(); held && holders > 1)
+            bytes[held->path()] = 4 * held->size().width * held->size().height;
+    }
+    return bytes;
 }
 
 /// Plays by taps from the login scene to the results of offline Ludo and both online games, with real
@@ -64,7 +80,8 @@ public:
     }
 
     /// For every frame after the first its milliseconds and the number of its scene, then the megabytes
-    /// of the peak.
+    /// of the pictures on the heaviest of the games' screens and the hall's, decoded, then the pictures
+    /// decoded on the main thread, then the megabytes of the peak.
     std::vector<double> take()
     {
         run(LoginScene::create());
@@ -73,6 +90,7 @@ public:
         const long decodedBefore = Texture::decodesOnMainThread();
 
         reach<HallScene>();
+        hallPictures_ = heldPictures();
         const double peakInHall = peakMegabytes(getpid());
         playOfflineLudo();
         playLudo();
@@ -82,6 +100,8 @@ public:
         std::vector<double> readings;
         for (std::size_t frame = 0; frame < frames_.size(); ++frame)
             readings.insert(readings.end(), {frames_[frame], scenes_[frame]});
+        constexpr double bytesPerMegabyte = 1024 * 1024;
+        readings.push_back(mostPictureBytes_ / bytesPerMegabyte);
         readings.push_back(static_cast<double>(Texture::decodesOnMainThread() - decodedBefore));
         readings.push_back(peakOfRealProgramInHall() + growth);
         require(!HasFailure(), "the game went wrong");
@@ -91,6 +111,7 @@ public:
 private:
     /// The player's turns come no faster than a person would take them.
     static constexpr int FRAMES_BETWEEN_TAPS = 20;
+    static constexpr double FRAME_MILLISECONDS = 1000 / 60.0;
 
     void TestBody() override {}
 
@@ -101,9 +122,14 @@ private:
         frames_.push_back(std::exchange(handling_, 0) + frame_.milliseconds());
         scenes_.push_back(sceneNumber(stage().scene()));
         writeStoreBetweenFrames();
+        notePictures();
         LiveTest::onFrame(seconds);
-        // As if the workers kept up with the frames, so that every run has the same frames.
+        // So that every run has the same frames. The workers have the host's sleep after the frame, and a
+        // frame that asked for pictures must wait for them beyond it: as it would, if it then drew them.
+        const Stopwatch decoding;
         Texture::awaitDecoding();
+        handling_ +=
+            std::max(0.0, decoding.milliseconds() - std::max(0.0, FRAME_MILLISECONDS - frames_.back()));
         writeStoreBetweenFrames(); // what the messages set, which the host would set in its frame
         frame_ = {};
     }
@@ -115,6 +141,19 @@ private:
         engine::KeyValueStore::startWritingBetweenFrames();
         engine::store().flush();
         engine::awaitBackgroundWrites();
+    }
+
+    /// On the games' screens, where the hall's pictures are kept for the way back.
+    void notePictures()
+    {
+        if (scenes_.back() < FIRST_GAME_SCENE)
+            return;
+        double bytes = 0;
+        for (const auto& [path, pictureBytes] : hallPictures_)
+            bytes += pictureBytes;
+        for (const auto& [path, pictureBytes] : heldPictures())
+            bytes += hallPictures_.contains(path) ? 0 : pictureBytes;
+        mostPictureBytes_ = std::max(mostPictureBytes_, bytes);
     }
 
     bool runClientJobs() override
@@ -234,12 +273,16 @@ private:
     std::vector<double> frames_;
     /// The kind of scene that each frame began with.
     std::vector<double> scenes_;
+    /// Those of heldPictures() once the hall is first shown.
+    std::unordered_map<std::string, double> hallPictures_;
+    /// The most bytes of pictures on a game's screen and in the hall together, decoded.
+    double mostPictureBytes_ = 0;
 };
 
 /// Once it has drawn its picture: until then software GL has not loaded the compiler that it draws with.
 double peakOfBareWindow()
 {
-    const ProbedProgram window = ProbedProgram::bareWindow();
+    const ProbedProgram window = ProbedProgram::hostedBareWindow();
     require(window.awaitFrame(std::chrono::seconds(30)), "the bare window shows no picture");
     return window.peakMegabytes();
 }
@@ -248,17 +291,20 @@ Figures bothGames(benchmark::State& state)
 {
     Samples floors;
     Samples peaks;
+    Samples pictures;
     std::vector<Samples> frames;
     std::vector<double> scenes;
     double mostDecodes = 0;
     for (auto _ : state) {
         std::vector<double> readings = inFreshProcess([] { return Tour().take(); });
         peaks.add(readings.back());
-        floors.add(peakOfBareWindow());
-
         readings.pop_back();
         mostDecodes = std::max(mostDecodes, readings.back());
         readings.pop_back();
+        pictures.add(readings.back());
+        readings.pop_back();
+        floors.add(peakOfBareWindow());
+
         require(frames.empty() || 2 * frames.size() == readings.size(), "the runs differ");
         frames.resize(readings.size() / 2);
         scenes.resize(frames.size());
@@ -270,21 +316,35 @@ Figures bothGames(benchmark::State& state)
 
     // Every run is the same, so a frame that is slow in only one was held up by something else.
     const auto longest = std::ranges::max_element(frames, {}, &Samples::median);
-    return {{"Both games: peak memory, with the JVM", peaks.median(), "MB", 1.6, floors.median(),
-             "the real program in the hall, plus the growth from there of a run in process; "
-             "the floor has drawn one picture"},
-            {.name = "Both games: longest frame",
-             .value = longest->median(),
-             .unit = "ms",
-             .target = 1000 / 60.0,
-             .remark = "frame " + std::to_string(longest - frames.begin()) + " of " +
-                       std::to_string(frames.size()) + ", in " + sceneName(scenes[longest - frames.begin()]) +
-                       "; each frame a sixtieth of a second"},
-            {.name = "Both games: pictures decoded on the main thread",
-             .value = mostDecodes,
-             .unit = "pictures",
-             .target = 0,
-             .remark = "once the first scene is shown; the most of any run"}};
+    // Besides its pictures, the game holds its words, layouts, sounds and connections.
+    constexpr double pictureShare = 1.5;
+    std::ostringstream allowance;
+    allowance << "at most the floor plus " << pictureShare << " times the " << std::fixed
+              << std::setprecision(1) << pictures.median()
+              << " MB of the pictures of the heaviest screen and the hall, decoded";
+    return {
+        {.name = "Both games: peak memory, with the JVM",
+         .value = peaks.median(),
+         .unit = "MB",
+         .target = 1,
+         .floor = floors.median(),
+         .remark = "the real program in the hall, plus the growth from there of a run in process; the "
+                   "floor is a window that has drawn one picture, in the same JVM with the game's library "
+                   "loaded; " +
+                   allowance.str(),
+         .allowance = pictureShare * pictures.median()},
+        {.name = "Both games: longest frame",
+         .value = longest->median(),
+         .unit = "ms",
+         .target = 1000 / 60.0,
+         .remark = "frame " + std::to_string(longest - frames.begin()) + " of " +
+                   std::to_string(frames.size()) + ", in " + sceneName(scenes[longest - frames.begin()]) +
+                   "; each frame a sixtieth of a second"},
+        {.name = "Both games: pictures decoded on the main thread",
+         .value = mostDecodes,
+         .unit = "pictures",
+         .target = 0,
+         .remark = "once the first scene is shown; the most of any run"}};
 }
 
 } // namespace

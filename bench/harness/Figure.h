@@ -14,6 +14,9 @@ struct Figure {
     std::optional<double> floor;
     /// What a reader must know about how it was measured.
     std::string remark;
+    /// In `unit`, what the quantity may be beyond `target`, as what the floor cannot hold.
+    double allowance = 0;
 
-    bool isMet() const { return value <= target * floor.value_or(1); }
+    double most() const { return target * floor.value_or(1) + allowance; }
+    bool isMet() const { return value <= most(); }
 };

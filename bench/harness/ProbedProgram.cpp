@@ -43,6 +43,11 @@ ProbedProgram ProbedProgram::bareWindow(const std::string& display)
     return {onDisplay(display, {buildFolder() / "bin/quontaplay-bare-window"}), {}};
 }
 
+ProbedProgram ProbedProgram::hostedBareWindow()
+{
+    return {{buildFolder() / "bin/quontaplay-hosted-bare-window"}, {}};
+}
+
 ProbedProgram ProbedProgram::game(const std::string& display)
 {
     std::string folder = fs::temp_directory_path() / "quontaplay-bench-XXXXXX";

@@ -14,6 +14,9 @@ public:
     /// picture.
     /// With a `display`, its window is a real one there.
     static ProbedProgram bareWindow(const std::string& display = {});
+    /// The same window started as the game is, by the same JVM, with the game's library loaded. Its second
+    /// frame has the picture.
+    static ProbedProgram hostedBareWindow();
     /// The game with its JVM, freshly installed, which no server answers.
     static ProbedProgram game(const std::string& display = {});
     /// The same with the data in `folder`/data, against the servers at `address`. The folder goes with it.

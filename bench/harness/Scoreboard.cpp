@@ -31,11 +31,13 @@ void Scoreboard::add(const Figure& figure)
     met_ += figure.isMet();
 
     const auto& floor = figure.floor;
+    std::string most;
+    if (floor && figure.allowance == 0)
+        most = amount(figure.target, 1, "x");
+    else
+        most = amount(figure.most(), figure.most() == std::round(figure.most()) ? 0 : 1, figure.unit);
     printRow(figure.name, amount(figure.value, 2, figure.unit), floor ? amount(*floor, 2, figure.unit) : "",
-             floor ? amount(figure.value / *floor, 2, "x") : "",
-             floor ? amount(figure.target, 1, "x")
-                   : amount(figure.target, figure.target == std::round(figure.target) ? 0 : 1, figure.unit),
-             figure.isMet() ? "met" : "MISSED");
+             floor ? amount(figure.value / *floor, 2, "x") : "", most, figure.isMet() ? "met" : "MISSED");
     if (!figure.remark.empty())
         std::printf("    (%s)\n", figure.remark.c_str());
 }

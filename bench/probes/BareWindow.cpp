@@ -1,11 +1,12 @@
 // The least that any game must do: open a window, show a cleared frame and then a picture, and wait.
 
+#include "probes/BareWindow.h"
 #include "harness/PictureFloor.h"
 
 #include <unistd.h>
 
 int main()
 {
-    const PictureFloor window({.size = {750, 1334}, .bits = {8, 8, 8, 8, 24, 8}});
+    const PictureFloor window(bareWindowOptions());
     pause();
 }

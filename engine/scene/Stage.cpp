@@ -1,8 +1,10 @@
 #include "scene/Stage.h"
 
+#include "base/FreedMemory.h"
 #include "base/MainQueue.h"
 #include "base/MainThread.h"
 #include "base/Service.h"
+#include "render/DecodeWorkers.h"
 #include "render/DrawList.h"
 #include "render/Texture.h"
 #include "scene/FramePool.h"
@@ -190,6 +192,8 @@ void Stage::endFrame()
         Texture::releaseUnused();
         // The frame on the screen holds the old scene's pictures until the next one has been drawn.
         postToMainThread(Texture::releaseUnused);
+        // Once GL has let go of them in the frame after, on a worker so that no frame waits for it.
+        postToMainThread([] { postToMainThread([] { runOnDecodeWorker(returnFreedMemory); }); });
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Fault.h"
 #include "base/Service.h"
+#include "render/Texture.h"
 #include "ui/layout/NodeKinds.h"
 #include "ui/layout/Resolve.h"
 
@@ -22,12 +23,15 @@ public:
         themeFile_ = std::move(path);
         theme_.reset();
         files_.clear();
+        keptPictures_.clear();
     }
 
     const layout::Theme& theme()
     {
-        if (!theme_)
+        if (!theme_) {
             theme_ = themeFile_.empty() ? layout::Theme() : layout::Theme(themeFile_);
+            themePictures_ = theme_->pictures();
+        }
         return *theme_;
     }
 
@@ -38,8 +42,11 @@ public:
             file = files_.emplace(path, File{layout::readResolved(path, theme())}).first;
         Node& root = layout::buildNodes(file->second.root, theme());
         file->second.newestUser = root.weak_from_this();
+        keepThemePictures();
         return root;
     }
+
+    int keptPictures() const { return static_cast<int>(keptPictures_.size()); }
 
     void releaseUnused()
     {
@@ -47,6 +54,19 @@ public:
     }
 
 private:
+    /// Keeps the pictures of the theme's styles from their first use on: nearly every scene and panel
+    /// has some of them, and each would decode them anew.
+    void keepThemePictures()
+    {
+        if (keptPictures_.size() == themePictures_.size())
+            return;
+        for (const auto& [picture, holders] : Texture::holdersNow()) {
+            const TextureRef texture = picture.lock();
+            if (texture && themePictures_.contains(texture->path()))
+                keptPictures_.insert(texture);
+        }
+    }
+
     struct File {
         layout::Element root;
         std::weak_ptr<Node> newestUser;
@@ -55,6 +75,8 @@ private:
     std::string themeFile_;
     std::optional<layout::Theme> theme_;
     std::map<std::string, File> files_;
+    std::set<std::string, std::less<>> themePictures_;
+    std::set<TextureRef> keptPictures_;
 };
 
 } // namespace
@@ -72,6 +94,11 @@ Node* loadLayout(const std::string& path)
 void releaseUnusedLayouts()
 {
     Library::instance().releaseUnused();
+}
+
+int keptThemePictures()
+{
+    return Library::instance().keptPictures();
 }
 
 void setThemeFile(std::string path)

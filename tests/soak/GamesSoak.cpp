@@ -19,7 +19,8 @@ protected:
     {
         awaitClosedSockets();
         return {{"nodes", Node::liveCount()},
-                {"textures", Texture::liveCount()},
+                // The theme's pictures stay from their first use on, as more of the games are played.
+                {"textures", Texture::liveCount() - keptThemePictures()},
                 {"sockets", liveSocketCount()},
                 {"observers", liveObserverCount()}};
     }

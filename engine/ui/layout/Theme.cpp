@@ -76,4 +76,16 @@ Element Theme::style(const Attribute& name, int depth) const
     return merged;
 }
 
+std::set<std::string, std::less<>> Theme::pictures() const
+{
+    std::set<std::string, std::less<>> paths;
+    for (const auto& [name, style] : styles_) {
+        for (const auto& [attribute, value] : style.attributes) {
+            if (namesPicture(attribute) && !value.value.empty())
+                paths.insert(value.value);
+        }
+    }
+    return paths;
+}
+
 } // namespace engine::layout

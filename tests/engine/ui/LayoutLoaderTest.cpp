@@ -112,13 +112,34 @@ TEST_F(LayoutLoaderTest, MissingFilesAndCirclesAreFaults)
 TEST_F(LayoutLoaderTest, AFileIsParsedOnceAndFreedWithTheSceneThatUsedIt)
 {
     const int textures = Texture::liveCount();
-    show(load("a.csb", R"(<Image name="old" style="sheet"/>)"));
+    show(load("a.csb", R"(<Image name="old" file="Common/head/1.png"/>)"));
     EXPECT_EQ(show(load("a.csb", R"(<Node name="new"/>)")).name(), "old");
 
     run(make<Scene>());
 
     EXPECT_EQ(Texture::liveCount(), textures);
     EXPECT_EQ(loadLayout("a.csb")->name(), "new");
+}
+
+TEST_F(LayoutLoaderTest, ThePicturesOfTheThemeOutliveTheSceneThatFirstUsedThem)
+{
+    const auto loaded = [](const std::string& path) {
+        for (const auto& [texture, holders] : Texture::holdersNow()) {
+            if (const TextureRef held = texture.lock(); held && held->path() == path)
+                return std::weak_ptr(held);
+        }
+        return std::weak_ptr<const Texture>();
+    };
+    show(load("a.csb", R"(<Node><Image style="sheet"/><Image file="Common/head/1.png"/></Node>)"));
+    const std::weak_ptr<const Texture> themed = loaded("Common/ui/sheet.png");
+    const std::weak_ptr<const Texture> own = loaded("Common/head/1.png");
+
+    run(make<Scene>());
+    advance(0.1F);
+
+    EXPECT_TRUE(own.expired());
+    ASSERT_FALSE(themed.expired());
+    EXPECT_EQ(Texture::load("Common/ui/sheet.png"), themed.lock()) << "it was decoded again";
 }
 
 TEST_F(LayoutLoaderTest, EveryShippedLayoutLoads)
