@@ -80,12 +80,14 @@ TEST(WorkLaneTest, AWideLaneRunsItsWidthAtOnceAndHoldsNoOtherLaneBack)
 TEST(WorkLaneTest, AnEndingLaneWaitsForTheJobUnderWayAndDropsThoseThatWait)
 {
     std::promise<void> begun;
+    std::promise<void> secondAdded;
     std::atomic<bool> hasFirstEnded = false;
     auto second = std::make_shared<int>(0);
     {
         WorkLane lane;
-        lane.add([&] {
+        lane.add([&, added = secondAdded.get_future().share()] {
             begun.set_value();
+            added.wait();
             // Until the lane has let the second job go, which it must do without waiting for this one.
             for (const auto limit = std::chrono::steady_clock::now() + 5s;
                  second.use_count() > 1 && std::chrono::steady_clock::now() < limit;)
@@ -93,6 +95,7 @@ TEST(WorkLaneTest, AnEndingLaneWaitsForTheJobUnderWayAndDropsThoseThatWait)
             hasFirstEnded = true;
         });
         lane.add([second] { ++*second; });
+        secondAdded.set_value();
         begun.get_future().wait();
     }
     EXPECT_TRUE(hasFirstEnded);
