@@ -4,6 +4,7 @@
 #include "scene/Scene.h"
 
 #include <numbers>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -32,7 +33,9 @@ Affine spun(float away, float direction)
     return Affine::rotation(direction * away * 360 * TURNS_OF_A_ZOOM) * Affine::scaling({1 - away, 1 - away});
 }
 
-/// What is left of the old scene while a wave of shrinking tiles runs along the screen's diagonal.
+/// What is left of the old scene while a wave of shrinking tiles runs along the screen's diagonal. Whole
+/// tiles side by side come as one rectangle, and so do whole rows one above another: the old scene is cut
+/// along every edge of the clip, and each piece costs vertices and work in software GL.
 std::vector<Rect> remainingTiles(float progress, bool towardsTopRight)
 {
     const Size area = visibleSize();
@@ -41,14 +44,30 @@ std::vector<Rect> remainingTiles(float progress, bool towardsTopRight)
     const auto lastDiagonal = static_cast<float>(TILES_ACROSS + rows - 2);
 
     std::vector<Rect> tiles;
+    // Where the last row that was whole across begins in `tiles`, if the row before this one was.
+    std::optional<std::size_t> wholeRow;
     for (int row = 0; row < rows; ++row) {
+        const std::size_t rowBegins = tiles.size();
+        bool isWholeAcross = true;
+        bool extendsLast = false;
         for (int column = 0; column < TILES_ACROSS; ++column) {
             const float along = static_cast<float>(row + column) / lastDiagonal;
             const float begins = (towardsTopRight ? along : 1 - along) * (1 - TILE_SHARE);
             const float lost = side * std::clamp((progress - begins) / TILE_SHARE, 0.0F, 1.0F);
             const Vec2 corner = Vec2{static_cast<float>(column), static_cast<float>(row)} * side;
-            if (lost < side)
+            isWholeAcross = isWholeAcross && lost <= 0;
+            if (lost <= 0 && extendsLast) {
+                tiles.back().width = corner.x + side - tiles.back().x;
+            } else if (lost < side) {
                 tiles.push_back({corner.x + lost / 2, corner.y + lost / 2, side - lost, side - lost});
+            }
+            extendsLast = lost <= 0;
+        }
+        if (isWholeAcross && wholeRow) {
+            tiles[*wholeRow].height = tiles.back().y + side - tiles[*wholeRow].y;
+            tiles.pop_back();
+        } else {
+            wholeRow = isWholeAcross ? std::optional(rowBegins) : std::nullopt;
         }
     }
     return tiles;
