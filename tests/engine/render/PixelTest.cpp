@@ -191,6 +191,22 @@ TEST_F(PixelTest, ATileFadeUncoversTheNewSceneFromItsCorner)
     EXPECT_EQ(at(shot, {710, 1290}), RED);
 }
 
+TEST_F(PixelTest, TilesThatHaveNotBegunToFadeStillCoverTheirWholeRows)
+{
+    show(make<ColorLayer>(RED));
+    auto* next = make<Scene>();
+    next->add<ColorLayer>(BLUE);
+    stage().replaceScene(next, Transition::fadeTilesToTopRight(1));
+    advance(0.2F);
+
+    // The wave has reached only the corner it starts from; the far half is still the old scene, row by row.
+    const Snapshot shot = snapshot();
+    EXPECT_EQ(at(shot, {2, 2}), BLUE);
+    for (float y = 700; y < 1330; y += 20)
+        for (float x = 300; x < 750; x += 30)
+            ASSERT_EQ(at(shot, {x, y}), RED) << x << ", " << y;
+}
+
 TEST_F(PixelTest, AnyBytesAreDrawnAsPlainText)
 {
     auto& label = show(make<Label>("", 30));
