@@ -178,33 +178,26 @@ TEST_F(PixelTest, ArabicIsJoinedAndReadsTheSameWhenFlippedBackInAMirror)
     EXPECT_LT(label.size().width, apart * 0.85F);
 }
 
-TEST_F(PixelTest, ATileFadeUncoversTheNewSceneFromItsCorner)
+TEST_F(PixelTest, ATileFadeUncoversTheNewSceneFromItsCornerWhileTheRowsItHasNotReachedStayWhole)
 {
     show(make<ColorLayer>(RED));
     auto* next = make<Scene>();
     next->add<ColorLayer>(BLUE);
     stage().replaceScene(next, Transition::fadeTilesToTopRight(1));
-    advance(0.5F);
 
-    const Snapshot shot = snapshot();
-    EXPECT_EQ(at(shot, {40, 40}), BLUE);
-    EXPECT_EQ(at(shot, {710, 1290}), RED);
-}
-
-TEST_F(PixelTest, TilesThatHaveNotBegunToFadeStillCoverTheirWholeRows)
-{
-    show(make<ColorLayer>(RED));
-    auto* next = make<Scene>();
-    next->add<ColorLayer>(BLUE);
-    stage().replaceScene(next, Transition::fadeTilesToTopRight(1));
+    // Early on the wave has reached only the corner it starts from; the far half is still the old scene,
+    // row by row.
     advance(0.2F);
-
-    // The wave has reached only the corner it starts from; the far half is still the old scene, row by row.
-    const Snapshot shot = snapshot();
+    Snapshot shot = snapshot();
     EXPECT_EQ(at(shot, {2, 2}), BLUE);
     for (float y = 700; y < 1330; y += 20)
         for (float x = 300; x < 750; x += 30)
             ASSERT_EQ(at(shot, {x, y}), RED) << x << ", " << y;
+
+    advance(0.3F);
+    shot = snapshot();
+    EXPECT_EQ(at(shot, {40, 40}), BLUE);
+    EXPECT_EQ(at(shot, {710, 1290}), RED);
 }
 
 TEST_F(PixelTest, AnyBytesAreDrawnAsPlainText)
