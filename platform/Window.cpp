@@ -2,6 +2,7 @@
 
 #include "KeyLookup.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <climits>
@@ -75,6 +76,9 @@ void Window::makeCurrent()
 
 void Window::present()
 {
+    // A window's swap hands the frame to GL, but an offscreen one's does not, and software GL then keeps
+    // every frame's work until something else flushes it: tens of megabytes in a second of frames.
+    glFlush();
     SDL_GL_SwapWindow(window_);
 }
 

@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <malloc.h>
 
 using namespace engine;
 using namespace platform;
@@ -94,6 +95,20 @@ TEST_F(ViewTest, AnExposedOrResizedWindowIsDrawnWholeAgainThoughNothingChanged)
     step();
     view->show();
     EXPECT_EQ(pixelsLeftLost(), 0);
+}
+
+// An offscreen window's swap flushes nothing, and software GL keeps every frame that was not flushed.
+TEST_F(ViewTest, EachFrameIsDrawnAsItIsPresentedSoNoneWaitsInTheDriver)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator tells no heap in use";
+#endif
+    for (int frame = 0; frame < 30; ++frame)
+        showNextFrame();
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    for (int frame = 0; frame < 300; ++frame)
+        showNextFrame();
+    EXPECT_LT(mallinfo2().uordblks, heapBefore + (16 << 20));
 }
 
 } // namespace
