@@ -143,8 +143,12 @@ bool GlTextures::startPartial()
     while (!fresh_.empty()) {
         const TextureRef texture = fresh_.front().lock();
         fresh_.pop_front();
-        if (!texture || entries_.contains(texture.get()))
+        if (!texture)
             continue;
+        if (entries_.contains(texture.get())) {
+            texture->leaveRoomAhead(); // drawn before its turn came
+            continue;
+        }
         partial_ = Partial{texture, 0, 0};
         glGenTextures(1, &partial_->name);
         glBindTexture(GL_TEXTURE_2D, partial_->name);

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <unordered_map>
 
 namespace engine {
@@ -23,6 +24,22 @@ long mainThreadDecodes = 0;
 int pixelReadsForbidden = 0;
 std::vector<std::weak_ptr<const Texture>> freshTextures;
 std::unordered_map<const void*, std::size_t> uploadBacklogs;
+
+/// A decode that waits for room ahead of the uploads.
+struct HeldDecode {
+    std::weak_ptr<const Texture> texture;
+    std::function<void()> job;
+};
+std::deque<HeldDecode> heldDecodes;
+/// The pixels of the pictures that workers have been given and whose pixels are not shed yet.
+std::size_t pixelsAhead = 0;
+
+/// Whether a back end uploads ahead of need, and so sheds what it has uploaded: only then is a decode held
+/// back for room.
+bool isRoomKept()
+{
+    return !uploadBacklogs.empty();
+}
 
 using Cache = std::unordered_map<std::string, TextureRef>;
 
@@ -89,7 +106,24 @@ TexelBits solidTexels(const Bitmap& bitmap)
     return solid;
 }
 
-/// Starts a worker on the picture, whose header has been read. Null if the header is unfit.
+} // namespace
+
+void Texture::startHeldDecodes()
+{
+    while (!heldDecodes.empty() && (!isRoomKept() || pixelsAhead < mostPixelsAhead)) {
+        HeldDecode held = std::move(heldDecodes.front());
+        heldDecodes.pop_front();
+        if (const TextureRef texture = held.texture.lock()) {
+            texture->takeRoomAhead();
+            runOnDecodeWorker(std::move(held.job));
+        }
+    }
+}
+
+namespace {
+
+/// Has a worker decode the picture, whose header has been read, once there is room. Null if the header is
+/// unfit.
 TextureRef loadInBackground(const std::string& path)
 {
     std::filesystem::path file = packagedPath(path);
@@ -99,14 +133,15 @@ TextureRef loadInBackground(const std::string& path)
     auto promise = std::make_shared<std::promise<Texture::Pixels>>();
     auto texture = std::make_shared<const Texture>(
         Size{static_cast<float>(size->first), static_cast<float>(size->second)}, path, promise->get_future());
-    runOnDecodeWorker([promise, file = std::move(file), weak = std::weak_ptr(texture)] {
+    auto job = [promise, file = std::move(file), weak = std::weak_ptr(texture)] {
         std::optional<Bitmap> bitmap = decodePngFile(file);
         promise->set_value(bitmap ? Texture::Pixels::of(std::move(*bitmap)) : Texture::Pixels{});
         postToMainThread([weak] {
             if (const TextureRef arrived = weak.lock())
                 arrived->settle();
         });
-    });
+    };
+    heldDecodes.push_back({texture, std::move(job)});
     return texture;
 }
 
@@ -168,6 +203,7 @@ TextureRef Texture::load(const std::string& path)
     TextureRef texture;
     if (exists)
         texture = isDecodingInBackground ? loadInBackground(path) : loadAtOnce(path);
+    startHeldDecodes();
     if (!texture) {
         reportFault(path + (exists ? ": the picture is malformed" : ": the picture is missing"));
         return nullptr;
@@ -222,8 +258,10 @@ bool Texture::areAllDecoded()
 void Texture::awaitDecoding()
 {
     expectMainThread("Texture::awaitDecoding");
-    for (const auto& [path, texture] : cache())
-        texture->await();
+    for (const auto& [path, texture] : cache()) {
+        if (!texture->isHeld_)
+            texture->await();
+    }
 }
 
 Texture::NoPixelReads::NoPixelReads()
@@ -275,6 +313,7 @@ void Texture::setUploadBacklog(const void* backEnd, std::size_t pictures)
 void Texture::endUploadBacklog(const void* backEnd)
 {
     uploadBacklogs.erase(backEnd);
+    startHeldDecodes();
 }
 
 bool Texture::areAllUploaded()
@@ -295,7 +334,7 @@ Texture::Texture(Bitmap bitmap, std::string path)
 }
 
 Texture::Texture(Size size, std::string path, std::future<Pixels> pixels)
-    : size_(size), path_(std::move(path)), state_(State::Loading), coming_(std::move(pixels))
+    : size_(size), path_(std::move(path)), state_(State::Loading), isHeld_(true), coming_(std::move(pixels))
 {
     expectMainThread("a texture");
     ++textureCount;
@@ -336,6 +375,28 @@ void Texture::shedPixels() const
 {
     if (!path_.empty() && state_ == State::Ready)
         pixels_.bitmap.pixels = std::vector<std::uint32_t>();
+    leaveRoomAhead();
+}
+
+void Texture::takeRoomAhead() const
+{
+    isHeld_ = false;
+    isAhead_ = true;
+    pixelsAhead += pixelCount();
+}
+
+void Texture::leaveRoomAhead() const
+{
+    if (!isAhead_)
+        return;
+    isAhead_ = false;
+    pixelsAhead -= pixelCount();
+    startHeldDecodes();
+}
+
+std::size_t Texture::pixelCount() const
+{
+    return static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height);
 }
 
 bool Texture::settle() const
@@ -347,6 +408,14 @@ bool Texture::settle() const
 
 void Texture::await() const
 {
+    if (isHeld_) {
+        // Waited for, it goes before its turn.
+        const auto held = std::ranges::find_if(
+            heldDecodes, [this](const HeldDecode& each) { return each.texture.lock().get() == this; });
+        takeRoomAhead();
+        runOnDecodeWorker(std::move(held->job));
+        heldDecodes.erase(held);
+    }
     if (coming_.valid())
         receive(coming_.get());
 }
@@ -360,6 +429,7 @@ void Texture::receive(Pixels pixels) const
     if (pixels.bitmap.width != width || pixels.bitmap.height != height) {
         reportFault(path_ + ": the picture is malformed");
         state_ = State::Failed;
+        leaveRoomAhead();
         return;
     }
     pixels_ = std::move(pixels);
@@ -373,6 +443,8 @@ Texture::~Texture()
     --textureCount;
     if (coming_.valid())
         --undecodedCount;
+    // A held decode of it is dropped as its turn comes.
+    leaveRoomAhead();
 }
 
 } // namespace engine

@@ -22,12 +22,20 @@ using TextureRef = std::shared_ptr<const Texture>;
 /// decoded is reported as a fault and stays failed, and is never drawn. Nothing waits for a picture but
 /// awaitDecoding(), the stage's wait for a coming scene's pictures, and bitmap() asked outside drawing.
 ///
+/// While a back end uploads ahead of need, a worker is given a picture only while the pictures decoded and
+/// not yet uploaded have fewer than mostPixelsAhead pixels between them (the first always goes). So a
+/// scene's pictures are never all held twice at once, decoded and uploaded; the rest wait their turn,
+/// loading, in the order asked.
+///
 /// Textures, their counters and the cache belong to the main thread: they are made and ended there, and
 /// so is every call here unless it says otherwise. A worker holds none; it hands its pixels back through
 /// postToMainThread(). Checked in builds with assertions.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
     enum class State { Loading, Ready, Failed };
+
+    /// About two frames of a back end's uploads ahead of need.
+    static constexpr std::size_t mostPixelsAhead = 768 * 1024;
 
     /// What drawing reads of a picture's texels, found with its pixels (on the worker that decodes it) and
     /// kept when they are shed, so that recording a frame never reads pixels.
@@ -76,7 +84,8 @@ public:
     static bool decodesInBackground();
     /// Whether every packaged picture asked for so far has been decoded.
     static bool areAllDecoded();
-    /// Waits for the workers to decode every picture asked for so far.
+    /// Waits for the workers to decode every picture that they have been given so far. Those that wait for
+    /// room stay loading.
     static void awaitDecoding();
     /// While one lives, bitmap() ends the program in builds with assertions: recording a frame reads no
     /// pixels, so that a shed picture is never decoded again for it.
@@ -126,8 +135,12 @@ public:
     /// for a picture that is loading; blank at its size for one that failed. Never used while a frame is
     /// recorded (see NoPixelReads).
     const Bitmap& bitmap() const;
-    /// For a back end that has made its full-size copy: frees the pixels of a packaged picture.
+    /// For a back end that has made its full-size copy: frees the pixels of a packaged picture, and the
+    /// room that they took ahead of the uploads.
     void shedPixels() const;
+    /// For a back end that has a copy of its own and keeps the pixels: frees the room that they took ahead
+    /// of the uploads.
+    void leaveRoomAhead() const;
     /// Whether nothing shows through any pixel; false unless the picture is ready.
     bool isOpaque() const { return pixels_.isOpaque; }
     /// Whether the worker's pixels, or its failure, have been taken over: the state is not Loading.
@@ -136,13 +149,21 @@ public:
     bool settle() const;
 
 private:
-    /// Waits for the worker, if it is not done.
+    /// Gives the workers the pictures that wait, while there is room, or all if no back end keeps it.
+    static void startHeldDecodes();
+    /// Waits for the worker, if it is not done, giving it the picture first if that waits for room.
     void await() const;
+    void takeRoomAhead() const;
+    std::size_t pixelCount() const;
     void receive(Pixels pixels) const;
 
     Size size_;
     std::string path_;
     mutable State state_ = State::Ready;
+    /// Whether its decode waits for room ahead of the uploads.
+    mutable bool isHeld_ = false;
+    /// Whether its pixels take room ahead of the uploads.
+    mutable bool isAhead_ = false;
     mutable Pixels pixels_;
     mutable std::future<Pixels> coming_;
 };

@@ -272,9 +272,9 @@ TEST_F(PictureDecodingTest, ASceneEntersOnceItsPicturesAreUploadedSoItsFirstFram
         next.add<Sprite>(picture).setPosition(visibleCentre());
     stage().replaceScene(&next);
     // However soon the workers are done, the uploads take several frames.
-    Texture::awaitDecoding();
     for (int frames = 0;; ++frames) {
         ASSERT_LT(frames, 100);
+        Texture::awaitDecoding();
         step();
         if (stage().scene() == &next)
             break;
@@ -293,15 +293,52 @@ TEST_F(PictureDecodingTest, FreshPicturesAreUploadedAFewRowsAFrameAheadOfTheirUs
     const std::vector<TextureRef> pictures{Texture::load("Games/Ludo/game/bg.png"),
                                            Texture::load("Games/Ludo/match/bg.png"),
                                            Texture::load("Hall/ui/login/bg_login.png")};
-    Texture::awaitDecoding();
     int frames = 0;
-    for (; !Texture::areAllUploaded(); ++frames) {
+    for (; !Texture::areAllDecoded() || !Texture::areAllUploaded(); ++frames) {
         ASSERT_LT(frames, 100);
+        Texture::awaitDecoding();
         drawn.draw();
     }
     EXPECT_EQ(drawn.texturesHeld(), pictures.size());
     // A picture of the whole screen is more than twice what a frame sends.
     EXPECT_GT(frames, 2 * std::ssize(pictures));
+}
+
+TEST_F(PictureDecodingTest, WorkersDecodeNoFurtherAheadOfTheUploadsThanTheRoomAllows)
+{
+    DrawnStage drawn;
+    // Each is larger than the room, so each waits until the one before is uploaded.
+    const std::vector<const char*> paths{LARGE_PICTURE, "Games/Ludo/game/bg.png", "Games/Ludo/match/bg.png",
+                                         "Hall/ui/login/bg_login.png"};
+    std::vector<TextureRef> pictures;
+    for (const char* path : paths)
+        pictures.push_back(Texture::load(path));
+    ASSERT_GT(pictures.front()->size().width * pictures.front()->size().height,
+              static_cast<float>(Texture::mostPixelsAhead));
+
+    long mostAhead = 0;
+    for (int frames = 0; !Texture::areAllDecoded() || !Texture::areAllUploaded(); ++frames) {
+        ASSERT_LT(frames, 100);
+        Texture::awaitDecoding();
+        const long decoded = std::ranges::count_if(pictures, &Texture::isDecoded);
+        mostAhead = std::max(mostAhead, decoded - static_cast<long>(drawn.texturesHeld()));
+        drawn.draw();
+    }
+    EXPECT_EQ(mostAhead, 1);
+    EXPECT_EQ(drawn.texturesHeld(), pictures.size());
+}
+
+TEST_F(PictureDecodingTest, APictureAskedForItsPixelsWhileItWaitsForRoomIsDecodedThen)
+{
+    DrawnStage drawn;
+    const TextureRef first = Texture::load(LARGE_PICTURE);
+    const TextureRef waiting = Texture::load("Games/Ludo/game/bg.png");
+    Texture::awaitDecoding();
+    ASSERT_FALSE(waiting->isDecoded());
+
+    Texture::decodeInBackground(false);
+    const Bitmap atOnce = Texture::decode(readFile(packagedPath("Games/Ludo/game/bg.png")).value())->bitmap();
+    EXPECT_EQ(waiting->bitmap().pixels, atOnce.pixels);
 }
 
 TEST_F(PictureDecodingTest, APictureUploadedABandAtATimeShowsWholeAndAsItWasDecoded)
