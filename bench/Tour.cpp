@@ -143,7 +143,7 @@ private:
         engine::awaitBackgroundWrites();
     }
 
-    /// On the games' screens, where the hall's pictures are kept for the way back.
+    /// On the games' screens, with the hall's pictures counted beside them.
     void notePictures()
     {
         if (scenes_.back() < FIRST_GAME_SCENE)

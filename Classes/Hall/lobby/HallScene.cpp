@@ -29,13 +29,6 @@ constexpr float CHOOSER_OVERLAP = 10;
 
 constexpr int NO_PLACE = -1;
 
-/// The hall's pictures, which stay loaded while a game is played, for the way back.
-std::vector<TextureRef>& keptPictures()
-{
-    static std::vector<TextureRef>* pictures = nullptr;
-    return *lazyService(pictures);
-}
-
 template <class Message>
 void dispatch(HallScene& scene, void (HallScene::*handler)(const Message&), const char* data, int len)
 {
@@ -52,7 +45,6 @@ HallScene* HallScene::create()
 
 bool HallScene::init()
 {
-    const Texture::Holders before = Texture::holdersNow();
     Node* layout = addChild(loadLayout("Hall/ui/main/HallMain.csb"));
     if (!layout)
         return false;
@@ -63,7 +55,6 @@ bool HallScene::init()
     addBars(content);
     addGameChooser(content);
     LanguageInfo::getInstance()->translateScreen(content);
-    keptPictures() = Texture::takenUpSince(before);
     return true;
 }
 

@@ -6,17 +6,16 @@ namespace {
 
 class HallPicturesTest : public GameTest {};
 
-TEST_F(HallPicturesTest, TheHallsPicturesStayLoadedWhileAGameIsPlayed)
+// A game's screen and the hall's would otherwise be held together for the whole game.
+TEST_F(HallPicturesTest, TheHallsPicturesAreLetGoWhileAGameIsPlayed)
 {
     run(HallScene::create());
     const std::weak_ptr<const Texture> background = Texture::load("Hall/ui/main/bg_hall.png");
-    const std::weak_ptr<const Texture> otherPicture = Texture::load("Common/app_icon.png");
 
     run(make<Scene>());
     advance(1);
 
-    EXPECT_FALSE(background.expired());
-    EXPECT_TRUE(otherPicture.expired());
+    EXPECT_TRUE(background.expired());
 }
 
 } // namespace
