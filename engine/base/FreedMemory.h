@@ -8,4 +8,9 @@ namespace engine {
 /// millisecond or two, and may run on any thread.
 void returnFreedMemory();
 
+/// Has a worker return the freed memory soon, once however often it is asked while it is at it. For the
+/// frames of a change of scene, which free and take several megabytes each, so that what one frees is not
+/// still resident while the next takes more; and for the frame after a scene has left.
+void returnFreedMemorySoon();
+
 } // namespace engine

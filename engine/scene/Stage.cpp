@@ -4,7 +4,6 @@
 #include "base/MainQueue.h"
 #include "base/MainThread.h"
 #include "base/Service.h"
-#include "render/DecodeWorkers.h"
 #include "render/DrawList.h"
 #include "render/Texture.h"
 #include "scene/FramePool.h"
@@ -193,7 +192,9 @@ void Stage::endFrame()
         // The frame on the screen holds the old scene's pictures until the next one has been drawn.
         postToMainThread(Texture::releaseUnused);
         // Once GL has let go of them in the frame after, on a worker so that no frame waits for it.
-        postToMainThread([] { postToMainThread([] { runOnDecodeWorker(returnFreedMemory); }); });
+        postToMainThread([] { postToMainThread(returnFreedMemorySoon); });
+    } else if (isChangingScene()) {
+        returnFreedMemorySoon();
     }
 }
 

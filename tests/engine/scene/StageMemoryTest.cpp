@@ -1,3 +1,4 @@
+#include "scene/Transition.h"
 #include "support/StageTest.h"
 
 #include <unistd.h>
@@ -39,7 +40,23 @@ private:
     std::array<std::unique_ptr<char[]>, BLOCKS> blocks_;
 };
 
-class StageMemoryTest : public StageTest {};
+class StageMemoryTest : public StageTest {
+protected:
+    /// Steps a frame at a time, giving the workers a moment in each, until the memory resident is below
+    /// `megabytes` or `frames` have passed. Whether it is.
+    bool isResidentBelowWithin(double megabytes, int frames)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (residentMegabytes() < megabytes)
+                return true;
+        }
+        return false;
+    }
+
+    static constexpr double HOARD_MEGABYTES = Hoard::BLOCKS * Hoard::BLOCK_BYTES / (1024.0 * 1024.0);
+};
 
 TEST_F(StageMemoryTest, WhatALeftSceneFreedIsHandedBackToTheSystem)
 {
@@ -52,14 +69,29 @@ TEST_F(StageMemoryTest, WhatALeftSceneFreedIsHandedBackToTheSystem)
     const double held = residentMegabytes();
 
     run(make<Scene>());
-    constexpr double hoardMegabytes = Hoard::BLOCKS * Hoard::BLOCK_BYTES / (1024.0 * 1024.0);
-    bool isHandedBack = false;
-    for (int frame = 0; frame < 100 && !isHandedBack; ++frame) {
-        step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        isHandedBack = residentMegabytes() < held - hoardMegabytes / 2;
-    }
-    EXPECT_TRUE(isHandedBack) << residentMegabytes() << " MB resident, " << held << " MB with the hoard";
+    EXPECT_TRUE(isResidentBelowWithin(held - HOARD_MEGABYTES / 2, 100))
+        << residentMegabytes() << " MB resident, " << held << " MB with the hoard";
+}
+
+TEST_F(StageMemoryTest, WhatIsFreedWhileScenesChangeIsHandedBackBeforeTheChangeEnds)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer keeps what is freed for itself";
+#endif
+    run(make<Scene>());
+    Scene& next = *make<Scene>();
+    stage().replaceScene(&next, Transition::fadeTilesToBottomLeft(10));
+    step();
+    ASSERT_TRUE(stage().isChangingScene());
+
+    std::vector<std::unique_ptr<char[]>> pins;
+    Node* hoard = next.addChild(make<Hoard>(pins));
+    step();
+    const double held = residentMegabytes();
+    hoard->removeFromParent();
+    EXPECT_TRUE(isResidentBelowWithin(held - HOARD_MEGABYTES / 2, 100))
+        << residentMegabytes() << " MB resident, " << held << " MB with the hoard";
+    EXPECT_TRUE(stage().isChangingScene());
 }
 
 } // namespace
