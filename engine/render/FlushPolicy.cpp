@@ -11,18 +11,17 @@ FlushPolicy::FlushPolicy(const DrawList& list, const PixelMapping& mapping)
 
 void FlushPolicy::enter(const PixelBox& box)
 {
-    isFilling_ = !hasFlushed_ && static_cast<double>(box.area()) >= halfFrame_;
+    isFilling_ = !hasFlushedEarly_ && static_cast<double>(box.area()) >= halfFrame_;
     filled_ = 0;
 }
 
 void FlushPolicy::handedOver(const DrawList::Batch& batch)
 {
-    if (!isFilling_)
-        return;
-    filled_ += mapping_.areaOf(std::span(list_.vertices()).subspan(batch.firstVertex, batch.vertexCount));
-    if (filled_ >= halfFrame_) {
+    if (isFilling_)
+        filled_ += mapping_.areaOf(std::span(list_.vertices()).subspan(batch.firstVertex, batch.vertexCount));
+    if (++batches_ % batchesInAFlush == 0 || (isFilling_ && filled_ >= halfFrame_)) {
         glFlush();
-        hasFlushed_ = true;
+        hasFlushedEarly_ = hasFlushedEarly_ || isFilling_;
         isFilling_ = false;
     }
 }

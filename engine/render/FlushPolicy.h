@@ -7,14 +7,17 @@ namespace engine {
 
 /// When the renderer flushes while it hands a frame over to GL. For the renderer's own use.
 ///
-/// Software GL fills pixels only once it is flushed. So the renderer flushes once a frame, in a box that is
-/// most of the frame, as in a frame drawn whole after a change of scene, as soon as what it has handed over
-/// there fills half the frame. The large pictures at the back soon do, and software GL's threads fill them
-/// while the rest is handed over. Not more often: the rest of the hand-over then competes with those
-/// threads for memory, and a frame of many boxes, or of many small batches as a long list is, would pay
-/// in each flush. One policy lives for one frame.
+/// Software GL fills pixels only once it is flushed. So the renderer flushes after every so many batches,
+/// and once a frame in a box that is most of the frame, as in a frame drawn whole after a change of scene,
+/// as soon as what it has handed over there fills half the frame. The large pictures at the back soon do,
+/// and software GL's threads fill them while the rest is handed over. Not more often: the rest of the
+/// hand-over then competes with those threads for memory, and a frame of many boxes would pay in each of
+/// them. One policy lives for one frame.
 class FlushPolicy {
 public:
+    /// Batches handed over between two flushes at most.
+    static constexpr int batchesInAFlush = 56;
+
     /// Both must outlive the policy.
     FlushPolicy(const DrawList& list, const PixelMapping& mapping);
 
@@ -29,7 +32,8 @@ private:
     double halfFrame_;
     double filled_ = 0;
     bool isFilling_ = false;
-    bool hasFlushed_ = false;
+    bool hasFlushedEarly_ = false;
+    int batches_ = 0;
 };
 
 } // namespace engine
