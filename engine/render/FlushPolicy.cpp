@@ -1,11 +1,10 @@
 #include "render/FlushPolicy.h"
 
-#include <GLES2/gl2.h>
-
 namespace engine {
 
-FlushPolicy::FlushPolicy(const DrawList& list, const PixelMapping& mapping)
-    : list_(list), mapping_(mapping), halfFrame_(static_cast<double>(mapping.frame().area()) / 2)
+FlushPolicy::FlushPolicy(const DrawList& list, const PixelMapping& mapping, PacedFlushes& flushes)
+    : list_(list), mapping_(mapping), flushes_(flushes),
+      halfFrame_(static_cast<double>(mapping.frame().area()) / 2)
 {
 }
 
@@ -20,7 +19,7 @@ void FlushPolicy::handedOver(const DrawList::Batch& batch)
     if (isFilling_)
         filled_ += mapping_.areaOf(std::span(list_.vertices()).subspan(batch.firstVertex, batch.vertexCount));
     if (++batches_ % batchesInAFlush == 0 || (isFilling_ && filled_ >= halfFrame_)) {
-        glFlush();
+        flushes_.flush();
         hasFlushedEarly_ = hasFlushedEarly_ || isFilling_;
         isFilling_ = false;
     }

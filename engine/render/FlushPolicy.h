@@ -2,6 +2,7 @@
 
 #include "render/DrawList.h"
 #include "render/FrameDamage.h"
+#include "render/PacedFlushes.h"
 
 namespace engine {
 
@@ -12,14 +13,15 @@ namespace engine {
 /// as soon as what it has handed over there fills half the frame. The large pictures at the back soon do,
 /// and software GL's threads fill them while the rest is handed over. Not more often: the rest of the
 /// hand-over then competes with those threads for memory, and a frame of many boxes would pay in each of
-/// them. One policy lives for one frame.
+/// them. Each flush goes through PacedFlushes, which keeps GL's threads at most a part behind. One policy
+/// lives for one frame.
 class FlushPolicy {
 public:
     /// Batches handed over between two flushes at most.
     static constexpr int batchesInAFlush = 56;
 
-    /// Both must outlive the policy.
-    FlushPolicy(const DrawList& list, const PixelMapping& mapping);
+    /// All three must outlive the policy.
+    FlushPolicy(const DrawList& list, const PixelMapping& mapping, PacedFlushes& flushes);
 
     /// Starts to count what is handed over for `box`.
     void enter(const PixelBox& box);
@@ -29,6 +31,7 @@ public:
 private:
     const DrawList& list_;
     const PixelMapping& mapping_;
+    PacedFlushes& flushes_;
     double halfFrame_;
     double filled_ = 0;
     bool isFilling_ = false;

@@ -6,6 +6,7 @@
 #include "render/GlProgram.h"
 #include "render/GlTextures.h"
 #include "render/OffscreenFrame.h"
+#include "render/PacedFlushes.h"
 #include "render/ShaderWarmUp.h"
 #include "render/Texture.h"
 #include "render/WindowFrameProbe.h"
@@ -73,6 +74,7 @@ struct Renderer::State {
     bool drawsIntoKept = false;
     ShaderWarmUp warmUps;
     WindowFrameProbe probe;
+    PacedFlushes flushes;
 
     void upload(const DrawList& list);
     void uploadAhead();
@@ -138,11 +140,11 @@ void Renderer::State::drawStraight(const DrawList& list, const PixelMapping& map
     glViewport(0, 0, width, height);
     if (!list.coversScreen())
         glClear(GL_COLOR_BUFFER_BIT);
-    FlushPolicy flushes(list, mapping);
-    flushes.enter(mapping.frame());
+    FlushPolicy policy(list, mapping, flushes);
+    policy.enter(mapping.frame());
     for (const DrawList::Batch& batch : list.batches()) {
         drawBatch(batch, list.screen());
-        flushes.handedOver(batch);
+        policy.handedOver(batch);
     }
     warmUp(list.screen());
     pixelsRedrawn = static_cast<long long>(width) * height;
@@ -159,18 +161,18 @@ void Renderer::State::redraw(const DrawList& list, const DamageRegion& damage, c
 
     glViewport(0, 0, width, height);
     glEnable(GL_SCISSOR_TEST);
-    FlushPolicy flushes(list, mapping);
+    FlushPolicy policy(list, mapping, flushes);
     for (const PixelBox& box : damage.boxes()) {
         glScissor(box.left, box.bottom, box.width(), box.height());
         if (!list.coversScreen())
             glClear(GL_COLOR_BUFFER_BIT);
-        flushes.enter(box);
+        policy.enter(box);
         for (std::size_t index = 0; index < list.batches().size(); ++index) {
             const DrawList::Batch& batch = list.batches()[index];
             if (!batchBounds[index].overlaps(box))
                 continue;
             drawBatch(batch, list.screen());
-            flushes.handedOver(batch);
+            policy.handedOver(batch);
         }
     }
     glDisable(GL_SCISSOR_TEST);
@@ -355,6 +357,7 @@ void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
         state.kept.setValid(true);
         state.copyOut(list);
     }
+    state.flushes.flush(); // so that the frame's last part, too, waits behind no more than one
     // All but a frame that was copied out of the texture was drawn in the window.
     state.windowHoldsDrawn = state.windowKeepsFrame.value_or(true);
     // It holds the pictures on show, and keeps their memory from serving a new one of a different content.

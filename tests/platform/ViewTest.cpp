@@ -1,5 +1,7 @@
 #include "View.h"
 
+#include "render/FlushPolicy.h"
+
 #include "scene/ColorLayer.h"
 #include "scene/Sprite.h"
 #include "support/StageTest.h"
@@ -109,6 +111,35 @@ TEST_F(ViewTest, EachFrameIsDrawnAsItIsPresentedSoNoneWaitsInTheDriver)
     for (int frame = 0; frame < 300; ++frame)
         showNextFrame();
     EXPECT_LT(mallinfo2().uordblks, heapBefore + (16 << 20));
+}
+
+// Software GL keeps a store for each part of a frame that was handed over while those before it were still
+// being filled, with what it held, for as long as it lives. Translucent layers over the whole screen take it
+// far longer to fill than to be handed.
+TEST_F(ViewTest, AFrameThatOutrunsSoftwareGlLeavesNoMoreThanTwoOfItsPartsBehind)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator tells no heap in use";
+#endif
+    constexpr int parts = 12;
+    constexpr int layers = parts * FlushPolicy::batchesInAFlush;
+    const auto heldByGl = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    for (int layer = 0; layer < 2; ++layer)
+        show(make<ColorLayer>(Color{200, 40, 40, static_cast<std::uint8_t>(20 + layer)}));
+    showNextFrame(); // has the shaders made
+    showNextFrame();
+    const std::size_t before = heldByGl();
+    for (int layer = 2; layer < layers; ++layer)
+        show(make<ColorLayer>(Color{200, 40, 40, static_cast<std::uint8_t>(20 + layer % 2)}));
+    for (int frame = 0; frame < 2; ++frame) {
+        view->invalidate();
+        showNextFrame();
+    }
+    // About 4 MB; 76 MB with every part handed over at once.
+    EXPECT_LT(heldByGl(), before + (16 << 20));
 }
 
 } // namespace

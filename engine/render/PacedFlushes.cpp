@@ -1,0 +1,44 @@
+#include "render/PacedFlushes.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstdio>
+#include <limits>
+
+namespace engine {
+namespace {
+
+bool hasFences()
+{
+    // "OpenGL ES N.M", and fences came with 3.0.
+    int major = 0;
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3;
+}
+
+} // namespace
+
+PacedFlushes::PacedFlushes() : canTell_(hasFences()) {}
+
+PacedFlushes::~PacedFlushes()
+{
+    if (lastPart_)
+        glDeleteSync(static_cast<GLsync>(lastPart_));
+}
+
+void PacedFlushes::flush()
+{
+    if (!canTell_) {
+        glFlush();
+        return;
+    }
+    // The fence hands over what was drawn before it.
+    GLsync part = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (auto* before = static_cast<GLsync>(lastPart_)) {
+        glClientWaitSync(before, 0, std::numeric_limits<GLuint64>::max());
+        glDeleteSync(before);
+    }
+    lastPart_ = part;
+}
+
+} // namespace engine
