@@ -18,11 +18,15 @@ void FlushPolicy::handedOver(const DrawList::Batch& batch)
 {
     if (isFilling_)
         filled_ += mapping_.areaOf(std::span(list_.vertices()).subspan(batch.firstVertex, batch.vertexCount));
-    if (++batches_ % batchesInAFlush == 0 || (isFilling_ && filled_ >= halfFrame_)) {
-        flushes_.flush();
-        hasFlushedEarly_ = hasFlushedEarly_ || isFilling_;
-        isFilling_ = false;
-    }
+    ++batches_;
+    vertices_ += batch.vertexCount;
+    if (batches_ < batchesInAFlush && vertices_ < verticesInAFlush && !(isFilling_ && filled_ >= halfFrame_))
+        return;
+    flushes_.flush();
+    batches_ = 0;
+    vertices_ = 0;
+    hasFlushedEarly_ = hasFlushedEarly_ || isFilling_;
+    isFilling_ = false;
 }
 
 } // namespace engine

@@ -8,17 +8,20 @@ namespace engine {
 
 /// When the renderer flushes while it hands a frame over to GL. For the renderer's own use.
 ///
-/// Software GL fills pixels only once it is flushed. So the renderer flushes after every so many batches,
-/// and once a frame in a box that is most of the frame, as in a frame drawn whole after a change of scene,
-/// as soon as what it has handed over there fills half the frame. The large pictures at the back soon do,
-/// and software GL's threads fill them while the rest is handed over. Not more often: the rest of the
+/// Software GL fills pixels only once it is flushed. So the renderer flushes after every so many batches or
+/// vertices, and once a frame in a box that is most of the frame, as in a frame drawn whole after a change of
+/// scene, as soon as what it has handed over there fills half the frame. The large pictures at the back soon
+/// do, and software GL's threads fill them while the rest is handed over. Not more often: the rest of the
 /// hand-over then competes with those threads for memory, and a frame of many boxes would pay in each of
-/// them. Each flush goes through PacedFlushes, which keeps GL's threads at most a part behind. One policy
-/// lives for one frame.
+/// them. Each flush goes through PacedFlushes, which keeps GL's threads at most a part behind. The driver
+/// keeps what it was handed between two flushes until it takes that store up again, perhaps long after, so
+/// a part has few enough vertices that its store stays small. One policy lives for one frame.
 class FlushPolicy {
 public:
     /// Batches handed over between two flushes at most.
     static constexpr int batchesInAFlush = 56;
+    /// Vertices handed over between two flushes at most, give or take a batch.
+    static constexpr int verticesInAFlush = 2048;
 
     /// All three must outlive the policy.
     FlushPolicy(const DrawList& list, const PixelMapping& mapping, PacedFlushes& flushes);
@@ -36,7 +39,9 @@ private:
     double filled_ = 0;
     bool isFilling_ = false;
     bool hasFlushedEarly_ = false;
+    /// Since the last flush.
     int batches_ = 0;
+    int vertices_ = 0;
 };
 
 } // namespace engine

@@ -48,6 +48,13 @@ protected:
         view->show();
     }
 
+    /// The bytes of the heap in use, and of the blocks mapped for it: the GL driver's stores among them.
+    static std::size_t heldByGl()
+    {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    }
+
     /// Fills the window's buffer as a driver may leave it after presenting: with anything but the frame.
     static void loseTheWindowsFrame()
     {
@@ -123,10 +130,6 @@ TEST_F(ViewTest, AFrameThatOutrunsSoftwareGlLeavesNoMoreThanTwoOfItsPartsBehind)
 #endif
     constexpr int parts = 12;
     constexpr int layers = parts * FlushPolicy::batchesInAFlush;
-    const auto heldByGl = [] {
-        const struct mallinfo2 heap = mallinfo2();
-        return heap.uordblks + heap.hblkhd;
-    };
     for (int layer = 0; layer < 2; ++layer)
         show(make<ColorLayer>(Color{200, 40, 40, static_cast<std::uint8_t>(20 + layer)}));
     showNextFrame(); // has the shaders made
@@ -140,6 +143,33 @@ TEST_F(ViewTest, AFrameThatOutrunsSoftwareGlLeavesNoMoreThanTwoOfItsPartsBehind)
     }
     // About 4 MB; 76 MB with every part handed over at once.
     EXPECT_LT(heldByGl(), before + (16 << 20));
+}
+
+// What GL was handed between two flushes stays with it until it takes that store up again.
+TEST_F(ViewTest, WhatSoftwareGlKeepsOfAFrameOfManyPicturesStaysSmall)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator tells no heap in use";
+#endif
+    // Runs of coins side by side, each one batch of six vertices a coin, which a speck parts from the next.
+    Node& all = show(make<Node>());
+    for (int index = 0; index < 6000; ++index) {
+        all.add<Sprite>(COIN).setScale(3).setPosition(
+            {static_cast<float>(index * 37 % SIZE.width), static_cast<float>(index * 53 % SIZE.height)});
+        if (index % 100 == 99)
+            all.add<ColorLayer>(Color{255, 255, 255, 10}).setSize({1, 1});
+    }
+    all.setVisible(false);
+    showNextFrame();
+    showNextFrame();
+    const std::size_t before = heldByGl();
+    all.setVisible(true);
+    for (int frame = 0; frame < 2; ++frame) {
+        view->invalidate();
+        showNextFrame();
+    }
+    // About 3 MB; 7 MB when only every 56 batches are a part.
+    EXPECT_LT(heldByGl(), before + (11 << 19));
 }
 
 } // namespace
