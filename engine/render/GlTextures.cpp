@@ -228,8 +228,10 @@ bool GlTextures::makeHalved(std::span<const Wanted> wanted, GlProgram& program)
 void GlTextures::halveTogether(std::span<Halving> step, GlProgram& program)
 {
     // Software GL pays much for each frame buffer that it draws into, so the copies are drawn side by side
-    // into one, row by row, and then copied out.
+    // into one, row by row, and then copied out. One no larger than a side of `packed` each way, unless a
+    // single copy is: the whole step at once took megabytes more for the moment of it.
     constexpr int widest = 2048;
+    constexpr int packed = 1024;
     std::vector<PixelBox> places;
     int right = 0;
     int top = 0;
@@ -242,11 +244,12 @@ void GlTextures::halveTogether(std::span<Halving> step, GlProgram& program)
         const auto height = static_cast<int>(size.height);
         int left = places.empty() ? 0 : places.back().right;
         int bottom = rowBottom;
-        if (left + width > widest) {
+        if (left > 0 && left + width > packed) {
             left = 0;
             bottom = rowBottom = top;
         }
-        if (isLast || bottom + height > widest || width > widest) {
+        const bool isFull = !places.empty() && bottom + height > packed;
+        if (isLast || isFull || width > widest || height > widest) {
             drawTogether(step.subspan(first, places.size()), places, {0, 0, right, top}, program);
             if (isLast)
                 return;
