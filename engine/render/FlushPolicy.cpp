@@ -20,7 +20,8 @@ void FlushPolicy::handedOver(const DrawList::Batch& batch)
         filled_ += mapping_.areaOf(std::span(list_.vertices()).subspan(batch.firstVertex, batch.vertexCount));
     ++batches_;
     vertices_ += batch.vertexCount;
-    if (batches_ < batchesInAFlush && vertices_ < verticesInAFlush && !(isFilling_ && filled_ >= halfFrame_))
+    const bool isHalfFilled = isFilling_ && filled_ >= halfFrame_;
+    if (batches_ < batchesInAFlush && vertices_ < verticesInAFlush && !isHalfFilled)
         return;
     flushes_.flush();
     batches_ = 0;
