@@ -18,8 +18,8 @@ namespace engine {
 /// must not depend on the way it was drawn.
 ///
 /// What it does only because software GL is what it is lies in classes of its own: when it flushes
-/// (FlushPolicy) and how (PacedFlushes), the readying of shaders for new ways of drawing (ShaderWarmUp) and the learning of what
-/// becomes of the window's buffer (WindowFrameProbe). Main thread only, as all of GL.
+/// (FlushPolicy) and how (PacedFlushes), the readying of shaders for new ways of drawing (ShaderWarmUp) and
+/// the learning of what becomes of the window's buffer (WindowFrameProbe). Main thread only, as all of GL.
 class Renderer {
 public:
     Renderer();
