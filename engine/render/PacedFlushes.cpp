@@ -32,8 +32,9 @@ void PacedFlushes::flush()
         glFlush();
         return;
     }
-    // The fence hands over what was drawn before it.
+    // A fence is sure to be passed only once what comes before it is flushed.
     GLsync part = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
     if (auto* before = static_cast<GLsync>(lastPart_)) {
         glClientWaitSync(before, 0, std::numeric_limits<GLuint64>::max());
         glDeleteSync(before);
