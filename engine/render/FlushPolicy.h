@@ -15,7 +15,9 @@ namespace engine {
 /// hand-over then competes with those threads for memory, and a frame of many boxes would pay in each of
 /// them. Each flush goes through PacedFlushes, which keeps GL's threads at most a part behind. The driver
 /// keeps what it was handed between two flushes until it takes that store up again, perhaps long after, so
-/// a part has few enough vertices that its store stays small. One policy lives for one frame.
+/// a part has few enough vertices that its store stays small. Batches weigh more: each one that draws
+/// otherwise than the one before it costs the store a copy of the driver's drawing state, a block of 64 KB,
+/// so a part of 56 batches keeps about 3.5 MB. One policy lives for one frame.
 class FlushPolicy {
 public:
     /// Batches handed over between two flushes at most.
