@@ -70,6 +70,12 @@ public:
         Texture::decodeInBackground(true);
         Stage::setHasFramesToSpare(true);
         engine::writeInBackground(true);
+        // The tour's own record of its frames is taken up, and touched, before the hall's peak is read, so
+        // that it does not count as the game's growth.
+        for (std::vector<double>* record : {&frames_, &scenes_}) {
+            record->resize(FRAMES_FORESEEN);
+            record->clear();
+        }
     }
     ~Tour() override
     {
@@ -112,6 +118,8 @@ private:
     /// The player's turns come no faster than a person would take them.
     static constexpr int FRAMES_BETWEEN_TAPS = 20;
     static constexpr double FRAME_MILLISECONDS = 1000 / 60.0;
+    /// More than the tour's frames.
+    static constexpr std::size_t FRAMES_FORESEEN = 64 * 1024;
 
     void TestBody() override {}
 

@@ -2,8 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -40,6 +42,25 @@ void PacedFlushes::flush()
         glDeleteSync(before);
     }
     lastPart_ = part;
+}
+
+void PacedFlushes::emptyStores()
+{
+    if (!canTell_)
+        return;
+    // With every part filled, the driver takes up the first store for the first part, and finds it busy
+    // for the second.
+    if (auto* before = static_cast<GLsync>(std::exchange(lastPart_, nullptr))) {
+        glClientWaitSync(before, 0, std::numeric_limits<GLuint64>::max());
+        glDeleteSync(before);
+    }
+    static constexpr std::array<GLushort, 3> noArea{0, 0, 0};
+    for (int store = 0; store < 2; ++store) {
+        glDrawElements(GL_TRIANGLES, noArea.size(), GL_UNSIGNED_SHORT, noArea.data());
+        glFlush();
+    }
+    lastPart_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 } // namespace engine

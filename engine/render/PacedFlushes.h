@@ -23,6 +23,13 @@ public:
 
     /// Hands over what has been drawn since the last call, once the part before it is filled.
     void flush();
+    /// For a screen that has begun to stand still, once nothing is drawn since the last flush(): has the
+    /// driver take up, and so empty, the two stores that a frame's parts fill in turn, which would otherwise
+    /// keep the last frame's parts, megabytes, while the screen stands still and the next scene is readied.
+    /// It hands over two parts of a triangle of no area each, the second while the first is being filled,
+    /// so that the second goes to the other store; should the threads be done with the first too soon, that
+    /// store waits for the next frame. A program and vertices must be bound.
+    void emptyStores();
 
 private:
     bool canTell_ = false;

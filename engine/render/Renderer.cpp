@@ -72,6 +72,8 @@ struct Renderer::State {
     long long pixelsRedrawn = 0;
     /// Whether what is drawn now goes into `kept` rather than the window.
     bool drawsIntoKept = false;
+    /// Whether no frame has been drawn since the driver emptied its stores.
+    bool isStill = true;
     ShaderWarmUp warmUps;
     WindowFrameProbe probe;
     PacedFlushes flushes;
@@ -300,6 +302,9 @@ void Renderer::keepUpWithoutDrawing()
 {
     expectMainThread("GL");
     State& state = *state_;
+    // The last frame's program and vertices are still bound.
+    if (!std::exchange(state.isStill, true))
+        state.flushes.emptyStores();
     state.uploadAhead();
     // Into the buffer that the frames are drawn into, whose kind the shaders are compiled for.
     if (!state.warmUps.hasComing() || state.width == 0)
@@ -330,6 +335,7 @@ void Renderer::draw(const DrawList& list, int widthPx, int heightPx)
 {
     expectMainThread("GL");
     State& state = *state_;
+    state.isStill = false;
     state.warmUps.startFrame();
     const bool isSameSize = widthPx == state.width && heightPx == state.height;
     state.width = widthPx;

@@ -16,6 +16,7 @@ using namespace platform;
 namespace {
 
 constexpr const char* COIN = "Common/ui/icon_coin.png";
+constexpr const char* DIAMOND = "Common/ui/icon_diamond.png";
 constexpr PixelSize SIZE{750, 1334};
 /// What a window that has lost its buffer shows: no frame of the test draws it.
 constexpr std::array<GLubyte, 4> LOST{255, 0, 255, 255};
@@ -170,6 +171,29 @@ TEST_F(ViewTest, WhatSoftwareGlKeepsOfAFrameOfManyPicturesStaysSmall)
     }
     // About 3 MB; 7 MB when only every 56 batches are a part.
     EXPECT_LT(heldByGl(), before + (11 << 19));
+}
+
+// The driver keeps each store with the last part drawn in it until it takes that store up again, which a
+// still screen never has it do.
+TEST_F(ViewTest, AScreenThatStandsStillLeavesSoftwareGlNoneOfTheLastFrame)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator tells no heap in use";
+#endif
+    // Two pictures in turn, so that each batch differs from the one before and costs the store a block.
+    constexpr int side = 10;
+    constexpr float spacing = 70;
+    for (int index = 0; index < side * side; ++index) {
+        show(make<Sprite>(index % 2 == 0 ? COIN : DIAMOND))
+            .setPosition({spacing * static_cast<float>(1 + index % side),
+                          spacing * static_cast<float>(1 + index / side)});
+    }
+    showNextFrame();
+    const std::size_t drawn = heldByGl();
+    step();
+    view->show();
+    // About 6 MB were held for the hundred batches.
+    EXPECT_LT(heldByGl() + (2 << 20), drawn);
 }
 
 } // namespace
