@@ -141,6 +141,12 @@ void GlProgram::use() const
     glUseProgram(name_);
 }
 
+void GlProgram::drawNoArea()
+{
+    static constexpr std::array<GLushort, 3> noArea{0, 0, 0};
+    glDrawElements(GL_TRIANGLES, noArea.size(), GL_UNSIGNED_SHORT, noArea.data());
+}
+
 void GlProgram::setScreen(Rect screen)
 {
     if (screen == screen_)

@@ -34,6 +34,10 @@ public:
     ~GlProgram();
 
     void use() const;
+    /// Draws, with whatever program, pictures and vertices are bound, a triangle of no area. It draws no
+    /// pixel, yet software GL readies itself for it as for any other: it compiles what it would draw with,
+    /// and takes up a store for the part that it begins.
+    static void drawNoArea();
 
     // These need the program to be in use.
     void setScreen(Rect screen);

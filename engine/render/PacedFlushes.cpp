@@ -1,8 +1,9 @@
 #include "render/PacedFlushes.h"
 
+#include "render/GlProgram.h"
+
 #include <GLES3/gl3.h>
 
-#include <array>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -54,9 +55,8 @@ void PacedFlushes::emptyStores()
         glClientWaitSync(before, 0, std::numeric_limits<GLuint64>::max());
         glDeleteSync(before);
     }
-    static constexpr std::array<GLushort, 3> noArea{0, 0, 0};
     for (int store = 0; store < 2; ++store) {
-        glDrawElements(GL_TRIANGLES, noArea.size(), GL_UNSIGNED_SHORT, noArea.data());
+        GlProgram::drawNoArea();
         glFlush();
     }
     lastPart_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);

@@ -2,10 +2,7 @@
 
 #include "render/Texture.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace engine {
@@ -34,12 +31,10 @@ ShaderWarmUp::Combination ShaderWarmUp::combinationOf(const DrawList::Batch& bat
 
 void ShaderWarmUp::warmUp(const std::function<bool(const DrawList::Batch&)>& bind)
 {
-    // A triangle of no area draws no pixel, yet software GL compiles what it would draw with.
-    static constexpr std::array<GLushort, 3> noArea{0, 0, 0};
     for (const DrawList::Batch& batch : std::exchange(coming_, {})) {
         // A halved copy is made only for a frame that shows it.
         if (batch.material.halvings == 0 && bind(batch))
-            glDrawElements(GL_TRIANGLES, noArea.size(), GL_UNSIGNED_SHORT, noArea.data());
+            GlProgram::drawNoArea();
     }
 }
 
