@@ -60,6 +60,14 @@ struct Rect {
                 std::max(0.0F, std::min(top(), other.top()) - bottom)};
     }
 
+    /// The least box that holds both.
+    constexpr Rect unitedWith(Rect other) const
+    {
+        const float left = std::min(x, other.x);
+        const float bottom = std::min(y, other.y);
+        return {left, bottom, std::max(right(), other.right()) - left, std::max(top(), other.top()) - bottom};
+    }
+
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -3,6 +3,11 @@
 #include "render/PictureShape.h"
 #include "render/Polygon.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -79,29 +84,85 @@ void takeOut(std::vector<Vertex>& vertices, std::vector<Batch>& batches, std::sp
     batches = std::move(keptBatches);
 }
 
-/// Appends what of the triangle lies outside every hole.
-void appendUncovered(std::vector<Vertex>& kept, std::span<const Vertex> triangle,
+/// What of the polygon lies below, above, left and right of the box: what is left once the box is cut out.
+std::array<Polygon, 4> around(const Polygon& whole, Rect box)
+{
+    const Polygon level = whole.cut(&Vec2::y, box.y, 1).cut(&Vec2::y, box.top(), -1);
+    return {whole.cut(&Vec2::y, box.y, -1), whole.cut(&Vec2::y, box.top(), 1), level.cut(&Vec2::x, box.x, -1),
+            level.cut(&Vec2::x, box.right(), 1)};
+}
+
+/// Appends what of the convex polygon lies outside every hole, as triangles.
+void appendUncovered(std::vector<Vertex>& kept, std::span<const Vertex> corners,
                      std::span<const Cover> covers)
 {
-    const Rect bounds = boundsOf(triangle);
+    const Rect bounds = boundsOf(corners);
     for (std::size_t at = 0; at < covers.size(); ++at) {
         const Rect hole = covers[at].hole;
         if (!hole.overlaps(bounds))
             continue;
         if (encloses(hole, bounds))
             return;
-        const Polygon whole(triangle);
-        const Polygon level = whole.cut(&Vec2::y, hole.y, 1).cut(&Vec2::y, hole.top(), -1);
-        for (const Polygon& piece : {whole.cut(&Vec2::y, hole.y, -1), whole.cut(&Vec2::y, hole.top(), 1),
-                                     level.cut(&Vec2::x, hole.x, -1), level.cut(&Vec2::x, hole.right(), 1)}) {
-            const auto corners = piece.corners();
-            for (std::size_t i = 2; i < corners.size(); ++i)
-                appendUncovered(kept, std::array{corners[0], corners[i - 1], corners[i]},
-                                covers.subspan(at + 1));
+        for (const Polygon& piece : around(Polygon(corners), hole)) {
+            if (piece.corners().size() >= 3)
+                appendUncovered(kept, piece.corners(), covers.subspan(at + 1));
         }
         return;
     }
-    kept.insert(kept.end(), triangle.begin(), triangle.end());
+    appendFan(kept, corners);
+}
+
+/// Appends what of the convex polygon lies outside every hole, as triangles. What lies beyond the clips of
+/// the holes that reach it is cut off first and kept whole, so that it stays the same from one frame to the
+/// next while the holes move within their clips, as the rows of a list do, and damages nothing.
+void appendOutsideHoles(std::vector<Vertex>& kept, std::span<const Vertex> corners,
+                        std::span<const Cover> covers)
+{
+    const Rect bounds = boundsOf(corners);
+    std::optional<Rect> reach;
+    for (const Cover& cover : covers) {
+        // A clip that the polygon crosses counts even where no hole reaches it in this frame, so that it
+        // is cut the same way in the next.
+        const bool isCrossed = cover.clip.overlaps(bounds) && !encloses(cover.clip, bounds);
+        if (!isCrossed && !cover.hole.overlaps(bounds))
+            continue;
+        const Rect within = cover.clip.intersection(bounds);
+        reach = reach ? reach->unitedWith(within) : within;
+    }
+    if (!reach || encloses(*reach, bounds))
+        return appendUncovered(kept, corners, covers);
+    const Polygon whole(corners);
+    for (const Polygon& beyond : around(whole, *reach))
+        appendFan(kept, beyond.corners());
+    const Polygon within = whole.within(*reach);
+    if (within.corners().size() >= 3)
+        appendUncovered(kept, within.corners(), covers);
+}
+
+/// The upright rectangle that the triangles from `at` make together with the next three vertices, as a
+/// quad is recorded, if they do: cut as one, it leaves a rectangle for each piece where its triangles
+/// would leave several slivers each.
+std::optional<Polygon> quadAt(std::span<const Vertex> triangles, int at, int end)
+{
+    if (at + 6 > end)
+        return std::nullopt;
+    const Vertex& a = triangles[at];
+    const Vertex& b = triangles[at + 1];
+    const Vertex& c = triangles[at + 2];
+    const Vertex& d = triangles[at + 5];
+    if (!(triangles[at + 3] == a && triangles[at + 4] == c))
+        return std::nullopt;
+    const bool isUpright = (a.position.x == b.position.x && b.position.y == c.position.y &&
+                            c.position.x == d.position.x && d.position.y == a.position.y) ||
+                           (a.position.y == b.position.y && b.position.x == c.position.x &&
+                            c.position.y == d.position.y && d.position.x == a.position.x);
+    // Its texture runs evenly across it, as a picture's does.
+    const Vec2 uvAcross = a.uv + c.uv - b.uv;
+    constexpr float uvSlack = 1e-6F;
+    const bool isEven = std::abs(uvAcross.x - d.uv.x) <= uvSlack && std::abs(uvAcross.y - d.uv.y) <= uvSlack;
+    if (!isUpright || !isEven)
+        return std::nullopt;
+    return Polygon(std::array{a, b, c, d});
 }
 
 /// Drops what the covers hide, and every vertex before `hiddenBefore`.
@@ -117,10 +178,19 @@ void dropCovered(std::vector<Vertex>& vertices, std::vector<Batch>& batches, std
     for (DrawList::Batch& batch : batches) {
         const int end = batch.firstVertex + batch.vertexCount;
         const auto first = static_cast<int>(kept.size());
-        for (int at = std::max(batch.firstVertex, hiddenBefore); at < end; at += 3) {
+        for (int at = std::max(batch.firstVertex, hiddenBefore); at < end;) {
             while (later != covers.end() && later->hiddenBefore <= at)
                 ++later;
-            appendUncovered(kept, triangles.subspan(at, 3), {later, covers.end()});
+            const std::span<const Cover> holes(later, covers.end());
+            // The two triangles of a quad are cut as one, unless a cover is recorded between them.
+            const bool isCut = !holes.empty() && holes.front().hiddenBefore > at + 3;
+            if (const std::optional<Polygon> quad = isCut ? quadAt(triangles, at, end) : std::nullopt) {
+                appendOutsideHoles(kept, quad->corners(), holes);
+                at += 6;
+            } else {
+                appendOutsideHoles(kept, triangles.subspan(at, 3), holes);
+                at += 3;
+            }
         }
         keepBatch(keptBatches, batch, first, static_cast<int>(kept.size()) - first);
     }

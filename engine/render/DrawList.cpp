@@ -4,8 +4,11 @@
 #include "render/CoverCulling.h"
 #include "render/Polygon.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -20,6 +23,20 @@ constexpr float leastSmoothScale = 0.5F;
 constexpr int mostHalvings = 6;
 /// Cutting out what lies beneath pays for a picture that hides this much of the screen.
 constexpr float leastCoverShare = 0.02F;
+
+/// The box that two boxes side by side make, if they make one, give or take what rounding moves an edge.
+std::optional<Rect> joinedSideBySide(Rect a, Rect b)
+{
+    constexpr float slack = 1e-3F;
+    const auto near = [](float u, float v) { return std::abs(u - v) <= slack; };
+    const bool isBeside =
+        near(a.y, b.y) && near(a.top(), b.top()) && (near(a.right(), b.x) || near(b.right(), a.x));
+    const bool isAbove =
+        near(a.x, b.x) && near(a.right(), b.right()) && (near(a.top(), b.y) || near(b.top(), a.y));
+    if (!isBeside && !isAbove)
+        return std::nullopt;
+    return a.unitedWith(b);
+}
 
 bool isUpright(const Affine& transform)
 {
@@ -58,8 +75,16 @@ void DrawList::reset(Rect screen)
 
 void DrawList::finish()
 {
+    // The rim stays, so that rounding opens no gap.
+    const float rim = 1 / pixelsPerPoint_;
+    std::erase_if(covers_, [&](Cover& cover) {
+        const Rect whole = cover.hole;
+        cover.hole = {whole.x + rim, whole.y + rim, whole.width - 2 * rim, whole.height - 2 * rim};
+        return cover.hole.isEmpty() ||
+               cover.hole.width * cover.hole.height <= leastCoverShare * screen_.width * screen_.height;
+    });
     if (!covers_.empty() || !takeBacks_.empty() || hiddenBefore_ > 0)
-        dropHidden(vertices_, batches_, covers_, takeBacks_, hiddenBefore_, 1 / pixelsPerPoint_);
+        dropHidden(vertices_, batches_, covers_, takeBacks_, hiddenBefore_, rim);
     covers_.clear();
     takeBacks_.clear();
     hiddenBefore_ = 0;
@@ -121,13 +146,22 @@ void DrawList::noteCover(Rect cover)
 {
     const Clip& clip = clips_.back();
     cover = cover.intersection(clip.bounds);
-    // The rim stays, so that rounding opens no gap.
-    const float rim = 1 / pixelsPerPoint_;
-    const Rect hole{cover.x + rim, cover.y + rim, cover.width - 2 * rim, cover.height - 2 * rim};
-    const bool isWorthIt =
-        !hole.isEmpty() && hole.width * hole.height > leastCoverShare * screen_.width * screen_.height;
-    if (isWorthIt && clip.tiles.empty() && clip.masks.empty())
-        covers_.push_back({hole, static_cast<int>(vertices_.size())});
+    if (cover.isEmpty() || !clip.tiles.empty() || !clip.masks.empty())
+        return;
+    covers_.push_back({cover, static_cast<int>(vertices_.size()), clip.bounds});
+    // The pieces of a nine-slice hide what lies beneath them together, where none may be worth a cover
+    // alone. What the later one alone would hide of what was recorded between them stays, which is seldom
+    // anything.
+    while (covers_.size() > 1) {
+        const Cover& later = covers_.back();
+        Cover& earlier = covers_[covers_.size() - 2];
+        const std::optional<Rect> joined = joinedSideBySide(earlier.hole, later.hole);
+        if (!joined)
+            break;
+        earlier.hole = *joined;
+        earlier.clip = earlier.clip.unitedWith(later.clip);
+        covers_.pop_back();
+    }
 }
 
 void DrawList::addFan(const TextureRef& texture, const Affine& toWorld, Size size,

@@ -127,6 +127,9 @@ public:
     struct Cover {
         Rect hole;
         int hiddenBefore = 0;
+        /// The bounds of the clip that it was recorded in, within which it may move from frame to frame, as
+        /// the rows of a list do.
+        Rect clip;
         bool operator==(const Cover&) const = default;
     };
 
@@ -179,6 +182,8 @@ private:
     std::vector<Clip> clips_{Clip{}};
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    /// What the opaque pictures hide, whole while recording: finish() takes in their rims and drops those
+    /// too small to pay for cutting.
     std::vector<Cover> covers_;
     std::vector<TakeBack> takeBacks_;
     /// Where the last picture that covers the whole screen begins: what was recorded before it is hidden.

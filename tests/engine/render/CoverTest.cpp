@@ -1,5 +1,6 @@
 #include "Window.h"
 #include "render/DrawList.h"
+#include "render/FrameDamage.h"
 #include "render/Renderer.h"
 #include "scene/Picture.h"
 
@@ -124,6 +125,61 @@ TEST(CoverTest, AnOpaqueSheetHidesWhatLiesBeneathOnceTheFrameIsFinished)
     list.finish();
     EXPECT_EQ(layersAt(list, {150, 180}), 1);
     EXPECT_EQ(layersAt(list, {50, 50}), 1) << "the ground outside the sheet stays";
+}
+
+TEST(CoverTest, ANineSliceHidesWhatLiesBeneathItsSolidMiddleThoughNoPieceIsLargeEnoughAlone)
+{
+    // Its middle piece alone is under the share of the screen that pays for cutting; all nine together
+    // are over it.
+    const Picture framed{sheet(32, 2), {8, 8, 8, 8}};
+    DrawList list = recorded([&](DrawList& list) { framed.draw(list, {}, {100, 100, 70, 70}, {}); });
+    EXPECT_EQ(differingPixels(list), 0);
+
+    list.finish();
+    EXPECT_EQ(layersAt(list, {120, 130}), 1) << "the ground beneath the middle is gone";
+    EXPECT_EQ(layersAt(list, {100.5F, 100.5F}), 2) << "beneath the clear border it stays";
+}
+
+TEST(CoverTest, AQuadCutAroundAHoleLeavesARectangleOnEachSide)
+{
+    const TextureRef opaque = sheet(64);
+    const auto record = [&](DrawList& list) { drawWhole(list, opaque, {}, {100, 100, 200, 200}); };
+    EXPECT_EQ(differingPixels(recorded(record)), 0);
+
+    DrawList list = recorded(record);
+    list.finish();
+    EXPECT_EQ(list.batches().front().vertexCount, 4 * 6) << "two triangles for each side, not slivers";
+}
+
+TEST(CoverTest, ACoverThatMovesWithinItsClipChangesNothingBeyondIt)
+{
+    // Translucent sheets beneath a row that scrolls within its list: one that it always reaches, and one
+    // across the list's corner that it reaches only at first.
+    const Rect listArea{100, 100, 200, 200};
+    const TextureRef beneath = sheet(64);
+    const TextureRef corner = sheet(16);
+    const TextureRef row = sheet(64);
+    const auto frame = [&](float rowAt) {
+        DrawList list = recorded([&](DrawList& list) {
+            drawWhole(list, beneath, {}, {50, 50, 300, 300}, {{255, 255, 255, 200}});
+            drawWhole(list, corner, {}, {90, 80, 40, 45}, {{255, 255, 255, 200}});
+            list.pushClip(listArea);
+            drawWhole(list, row, {}, {120, rowAt, 160, 40});
+            list.pop();
+        });
+        EXPECT_EQ(differingPixels(list), 0);
+        list.finish();
+        return list;
+    };
+    const DrawList last = frame(120);
+    const DrawList next = frame(150);
+    const DamageRegion damage = damageBetween(last, next, PixelMapping(SCREEN, SIDE, SIDE));
+    ASSERT_FALSE(damage.isEmpty());
+    // GL's rounding may reach a pixel beyond.
+    const PixelBox listPixels{99, 99, 301, 301};
+    for (const PixelBox& box : damage.boxes())
+        EXPECT_EQ(box.intersection(listPixels), box)
+            << box.left << "," << box.bottom << " to " << box.right << "," << box.top;
 }
 
 TEST(CoverTest, OnlyWhatIsSurelyHiddenIsDropped)
