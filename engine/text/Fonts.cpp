@@ -2,6 +2,7 @@
 
 #include "base/WorkLane.h"
 #include "render/Canvas.h"
+#include "storage/Files.h"
 #include "text/Utf8.h"
 
 #include <pango/pangocairo.h>
@@ -14,7 +15,10 @@
 namespace engine::fonts {
 namespace {
 
-constexpr const char* families = "Noto Sans,Noto Sans Arabic,WenQuanYi Micro Hei";
+/// The game's own few Chinese letters come from a font of their own, made from the CJK font at build time, so
+/// that only a player's name opens the full one, which is large.
+constexpr const char* families = "Noto Sans,Noto Sans Arabic,Quontaplay Own Words,WenQuanYi Micro Hei";
+constexpr std::string_view ownWordsFont = "Fonts/own_words.ttf";
 
 /// Our own font set-up: it starts faster than the system's, and text looks the same on every machine.
 constexpr const char* configuration = R"(
@@ -31,6 +35,7 @@ PangoFontMap* makeFontMap()
 {
     FcConfig* config = FcConfigCreate();
     FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(configuration), FcTrue);
+    FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(packagedPath(ownWordsFont).c_str()));
     FcConfigSetCurrent(config);
     FcConfigDestroy(config);
     return pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);

@@ -220,6 +220,24 @@ TEST_F(PixelTest, AnEmojiIsAboutAsLargeAsALetter)
     EXPECT_NEAR(emoji.rasterise(1).target.height, 48, 10);
 }
 
+TEST_F(PixelTest, TheGameOwnChineseWordsAreDrawnWithoutOpeningTheLargeFont)
+{
+    const auto isLargeFontOpen = [] {
+        return readFile("/proc/self/maps").value().find("wqy-microhei") != std::string::npos;
+    };
+    Node& panel = show(make<Node>()).setPosition(visibleCentre());
+    auto& label = panel.add<Label>("随机", 90);
+    for (const char* own : {"随机", "返回", "我", "BETS：", "修改个人信息失败"}) {
+        label.setText(own);
+        EXPECT_GT(std::ranges::count(ink(), true), 100) << own;
+    }
+    EXPECT_FALSE(isLargeFontOpen());
+
+    label.setText("你好");
+    EXPECT_GT(std::ranges::count(ink(), true), 100);
+    EXPECT_TRUE(isLargeFontOpen()) << "a letter of no word of the game's own";
+}
+
 TEST_F(PixelTest, ABadPictureGivesNoNode)
 {
     const std::string good = readPackagedFile(DISC).value();
