@@ -1,6 +1,7 @@
 #include "render/GlProgram.h"
 
 #include "base/Fault.h"
+#include "base/FreedMemory.h"
 
 #include <GLES2/gl2.h>
 
@@ -139,6 +140,12 @@ GlProgram::~GlProgram()
 void GlProgram::use() const
 {
     glUseProgram(name_);
+}
+
+void GlProgram::releaseCompiler()
+{
+    glReleaseShaderCompiler();
+    returnFreedMemorySoon();
 }
 
 void GlProgram::drawNoArea()

@@ -34,6 +34,9 @@ public:
     ~GlProgram();
 
     void use() const;
+    /// Lets the driver free its shader compiler, which otherwise keeps some megabytes from the first program
+    /// that it builds to the end. Building one after that sets the compiler up again, for about 7 ms.
+    static void releaseCompiler();
     /// Draws, with whatever program, pictures and vertices are bound, a triangle of no area. It draws no
     /// pixel, yet software GL readies itself for it as for any other: it compiles what it would draw with,
     /// and takes up a store for the part that it begins.

@@ -33,6 +33,17 @@ void describeVertices()
     describe(GlProgram::uvAttribute, offsetof(DrawList::Vertex, uv));
 }
 
+/// The ways of drawing that nearly every screen has: pictures, tinted ones and fills, greyed pictures, and
+/// pictures and tinted ones inside a clip.
+constexpr std::array commonFeatures{
+    GlProgram::Features{.textured = true},
+    GlProgram::Features{.textured = true, .tinted = true},
+    GlProgram::Features{.tinted = true},
+    GlProgram::Features{.textured = true, .greyed = true},
+    GlProgram::Features{.textured = true, .masks = 1},
+    GlProgram::Features{.textured = true, .tinted = true, .masks = 1},
+};
+
 constexpr int copyOutVertices = 6;
 
 /// The kept frame's picture over the whole screen, with its first row at the bottom as GL has it.
@@ -96,7 +107,10 @@ struct Renderer::State {
     void bindMasks(const GlProgram& program, std::span<const DrawList::Mask> masks);
     GlProgram& programFor(GlProgram::Features features)
     {
-        return programs.try_emplace(features, features).first->second;
+        const auto [place, isNew] = programs.try_emplace(features, features);
+        if (isNew)
+            GlProgram::releaseCompiler();
+        return place->second;
     }
 };
 
@@ -291,6 +305,12 @@ Renderer::Renderer() : state_(std::make_unique<State>())
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
+
+    // The shader compiler is set up once for these, and then let go; it would keep megabytes to the end. A
+    // batch that needs another program has it built then, and pays for setting the compiler up again.
+    for (const GlProgram::Features features : commonFeatures)
+        state_->programs.try_emplace(features, features);
+    GlProgram::releaseCompiler();
 }
 
 Renderer::~Renderer()
