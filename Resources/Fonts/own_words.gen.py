@@ -1,6 +1,6 @@
 """The few Chinese letters of the game's own words, taken from the system's CJK font into a font of their own.
 
-Those words would otherwise make the text engine open the whole CJK font, five megabytes with some thirty
+Those words would otherwise make the text engine open the whole CJK font, five megabytes with some fifty
 thousand glyphs, and it reads about two megabytes of it to draw a handful. The small font comes first among
 the fonts that words fall back to, so the full one is opened only for letters that it lacks, as a player's
 name may have.
